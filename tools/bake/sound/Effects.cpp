@@ -1,0 +1,133 @@
+#include "bake/sound/Effects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bake/sound/Bank.h"
+#include "bake/sound/Pitch.h"
+#include "bake/sound/Reverb.h"
+
+namespace bake::sound {
+namespace {
+
+constexpr double kEffectDecibels = -17;
+constexpr double kRoomSeconds = 0.9;
+
+double secondsOf(const Line& line, const std::string& name, double fallbackMilliseconds) {
+    return line.option(name, fallbackMilliseconds) / 1000;
+}
+
+size_t lengthOf(const Line& line) {
+    return toSamples(line.toPositive(line.required("for")) / 1000);
+}
+
+/// The layer's `hz` at each sample, gliding evenly in pitch.
+std::vector<double> sweepOf(const Line& line) {
+    std::vector<double> octaves = line.numbers("hz");
+    for (double& point : octaves) point = std::log2(std::max(point, 1.0));
+    std::vector<double> hertz(lengthOf(line));
+    for (size_t i = 0; i < hertz.size(); ++i)
+        hertz[i] = std::exp2(along(octaves, 1.0 * i / hertz.size()));
+    return hertz;
+}
+
+/// A sine with its `partials`, of which the higher are fainter and die sooner, as in struck metal.
+Samples tone(const Line& line) {
+    line.allowOptions({"at", "for", "gain", "attack", "fall", "hz", "partials"});
+    const std::vector<double> hertz = sweepOf(line);
+    const auto ratios =
+        line.options.contains("partials") ? line.numbers("partials") : std::vector{1.0};
+    Samples samples(hertz.size());
+    for (size_t p = 0; p < ratios.size(); ++p) {
+        double phase = 0;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            samples[i] += std::sin(phase) * std::exp(-0.8 * p * i / samples.size()) / (1 + 0.5 * p);
+            phase += kTau * hertz[i] * ratios[p] / kSampleRate;
+        }
+    }
+    return samples;
+}
+
+/// A band of noise around `hz`, narrower as `q` grows.
+Samples noise(const Line& line) {
+    line.allowOptions({"at", "for", "gain", "attack", "fall", "hz", "q"});
+    const double q = std::max(line.option("q", 1), 0.1);
+    Noise source;
+    Filter band, hiss;
+    Samples samples;
+    for (double hertz : sweepOf(line)) {
+        band.tune(hertz, q);
+        hiss.tune(hertz * 4, 0.7);
+        samples.push_back(hiss.run(band.run(source.next()).band).low);
+    }
+    return samples;
+}
+
+/// Notes of a bank instrument, one `every` so many milliseconds, all held to the layer's end.
+Samples notes(const Line& line, const std::filesystem::path& soundFont) {
+    line.allowOptions({"at", "for", "gain", "attack", "fall", "every", "velocity"});
+    const Instrument instrument = instrumentNamed(line, line.word(0));
+    const int velocity = static_cast<int>(line.option("velocity", 90));
+    std::vector<Note> played;
+    for (size_t i = 1; i < line.words.size(); ++i) {
+        played.push_back({(i - 1) * secondsOf(line, "every", 0), secondsOf(line, "for", 0),
+                          parseKey(line, line.words[i]), velocity});
+    }
+    Samples samples = toMono(playNotes(soundFont, instrument, played));
+    samples.resize(lengthOf(line));
+    return samples;
+}
+
+/// Rises over `attack`, then falls to nothing along a curve that is steeper as `fall` grows.
+void shape(Samples& samples, const Line& line, double usualFall) {
+    const size_t attack = std::min(toSamples(secondsOf(line, "attack", 2)), samples.size());
+    const double fall = line.option("fall", usualFall);
+    for (size_t i = 0; i < attack; ++i) samples[i] *= std::pow(1.0 * i / attack, 2);
+    for (size_t i = attack; i < samples.size(); ++i) {
+        samples[i] *= std::pow(1.0 * (samples.size() - 1 - i) / (samples.size() - attack), fall);
+    }
+}
+
+Samples layer(const Line& line, const std::filesystem::path& soundFont) {
+    const bool fromBank = line.keyword == "notes";
+    if (!fromBank && line.keyword != "tone" && line.keyword != "noise") {
+        line.fail("a layer is 'tone', 'noise' or 'notes'");
+    }
+    Samples samples = fromBank                 ? notes(line, soundFont)
+                      : line.keyword == "tone" ? tone(line)
+                                               : noise(line);
+    shape(samples, line, fromBank ? 1 : 3);  // Bank notes already die away by themselves.
+    if (peakOf(samples) < 1e-6) line.fail("the layer makes no sound");
+    return samples;
+}
+
+NamedSound finish(const Line& header, Samples dry) {
+    header.allowOptions({"level", "reverb"});
+    if (dry.empty()) header.fail("the effect has no layers");
+    addInto(dry, reverberate(dry, kRoomSeconds).front(), header.option("reverb", 0) / 100);
+    Audio audio = {std::move(dry)};
+    trimTail(audio);
+    master(audio, kEffectDecibels + header.option("level", 0));
+    return {"sound." + header.word(0), std::move(audio)};
+}
+
+}  // namespace
+
+std::vector<NamedSound> renderEffects(const std::vector<Line>& lines,
+                                      const std::filesystem::path& soundFont) {
+    std::vector<NamedSound> effects;
+    for (auto line = lines.begin(); line != lines.end();) {
+        const Line& header = *line++;
+        if (header.keyword != "effect") header.fail("a recipe starts with 'effect'");
+        Samples dry;
+        for (; line != lines.end() && line->keyword != "effect"; ++line) {
+            const Samples samples = layer(*line, soundFont);
+            const double gain = fromDecibels(line->option("gain", 0)) / peakOf(samples);
+            addInto(dry, samples, gain, toSamples(secondsOf(*line, "at", 0)));
+        }
+        effects.push_back(finish(header, std::move(dry)));
+    }
+    return effects;
+}
+
+}  // namespace bake::sound
