@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bake/maps/Scene.h"
+
+namespace bake {
+
+/// One cell of fence, reaching out to join its neighbours in `fences`.
+void paintFence(const Scene& scene, const Area& fences, Cell cell);
+
+}  // namespace bake

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <filesystem>
+
+#include "game/maps/MapFile.h"
+
+namespace bake {
+
+/// Paints `map` onto `cr`, whose user space is map pixels, 32 a cell. Throws platform::SourceError.
+void paintMap(cairo_t* cr, const MapFile& map, const std::filesystem::path& propsFolder);
+
+}  // namespace bake

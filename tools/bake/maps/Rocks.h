@@ -1,0 +1,14 @@
+#pragma once
+
+#include "bake/maps/Scene.h"
+
+namespace bake {
+
+/// Packs the cells with upright blocks of rock, each showing a top and two faces.
+void paintRockFace(Canvas& canvas, const Area& area, const Tones& tones);
+/// Packs the cells with sharp peaks: plainly no place to stand.
+void paintSpires(Canvas& canvas, const Area& area, const Tones& tones);
+/// The shadow that something raised throws to the south-east.
+void paintCastShadow(Canvas& canvas, const Region& foot, double length);
+
+}  // namespace bake

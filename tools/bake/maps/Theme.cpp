@@ -1,0 +1,240 @@
+#include "bake/maps/Theme.h"
+
+#include <map>
+
+namespace bake {
+
+namespace {
+
+Theme village() {
+    Theme theme;
+    theme.clutter = {"haystack", "logs", "barrels", "haystack"};
+    theme.litter = {"daisies", "pebbles", "clover"};
+    return theme;
+}
+
+Theme forest() {
+    Theme theme;
+    theme.ground = {0xa4d474, 0x8ec66a, 0x7ab864, 0x4c9058};
+    theme.undergrowth = 0x3c845c;
+    theme.trees = {"tree_pine", "tree_round", "tree_round", "tree_teal", "tree_amber"};
+    theme.litter = {"leaves", "toadstools", "clover"};
+    theme.roofs = {{0xf8e49c, 0xdcb860, 0xac8444, 0x5c3c24}};
+    theme.plaster = {0xf0d0a0, 0xdcb484, 0x7c4c30, 0x44281c};
+    return theme;
+}
+
+/// Also seen by night, which leaves little but green and blue: hence pale, and strong in value.
+Theme mountain() {
+    Theme theme;
+    theme.ground = {0xa4d080, 0x92c278, 0x82b474, 0x548860};
+    theme.high = {0xf8f6d4, 0xe8eabc, 0xd4dcac, 0x5c7058};
+    theme.cliff = {0xc8bcc8, 0x8c80a0, 0x585074, 0x262040};
+    theme.steps = {0xffffff, 0xe8e0dc, 0x9c90a4, 0x443c58};
+    theme.water = {0xa8f0f0, 0x58b4e4, 0x3c84cc, 0x28589c};
+    theme.undergrowth = 0x5c9870;
+    theme.trees = {"tree_pine", "tree_pine", "tree_teal", "tree_dead"};
+    theme.clutter = {"rock", "boulders", "boulders"};
+    theme.litter = {"pebbles", "pebbles", "bones"};
+    theme.fence = Fence::Palisade;
+    theme.fenceWood = {0xfff0d0, 0xdcc098, 0x94745c, 0x382428};
+    theme.roofs = {{0xc8a4ec, 0x8c64c0, 0x5c3c90, 0x281848}};
+    theme.plaster = {0xf0ecf0, 0xd8d4e0, 0x7c3448, 0x30203c};
+    return theme;
+}
+
+Theme river() {
+    Theme theme;
+    theme.ground = {0x98cc70, 0x82be66, 0x70b062, 0x488c54};
+    theme.trees = {"tree_teal", "tree_round", "tree_round", "tree_blossom"};
+    theme.clutter = {"rock", "boulders", "logs"};
+    theme.litter = {"daisies", "clover", "pebbles"};
+    theme.roofs = {{0x8cc4d4, 0x4a8aac, 0x30608c, 0x1c3458},
+                   {0xf8e49c, 0xdcb860, 0xac8444, 0x5c3c24}};
+    return theme;
+}
+
+Theme camp() {
+    Theme theme;
+    theme.ground = {0xacbc68, 0x9aae5e, 0x8aa258, 0x607c48};
+    theme.high = {0xecdca0, 0xdeca8c, 0xceb87c, 0x7c6c44};
+    theme.undergrowth = 0x5c844c;
+    theme.trees = {"tree_pine", "tree_pine", "tree_round", "tree_amber"};
+    theme.clutter = {"crates", "barrels", "sacks", "weapon_rack", "crates", "logs"};
+    theme.litter = {"pebbles", "leaves"};
+    theme.fence = Fence::Palisade;
+    theme.fenceWood = {0xe8c08c, 0xac7848, 0x7c5034, 0x40241c};
+    theme.roofing = Roofing::Canvas;
+    theme.roofs = {{0xfff4dc, 0xc84840, 0x94303c, 0x50202c}};
+    theme.houses = {"tent"};
+    return theme;
+}
+
+Theme town() {
+    Theme theme;
+    theme.ground = {0xacd878, 0x9acc6c, 0x88c066, 0x5c9c58};
+    theme.road = Road::Cobbles;
+    theme.paving = {0xf8ecd4, 0xecdabc, 0xdcc4a8, 0xb49880};
+    theme.undergrowth = 0x64a45c;
+    theme.trees = {"tree_blossom", "tree_fruit", "tree_fruit", "tree_round"};
+    theme.clutter = {"fruit_basket", "flower_bush", "flower_bush"};
+    theme.litter = {"daisies", "clover", "toadstools"};
+    theme.fenceWood = {0xffffff, 0xf8f0e0, 0xc8b4b4, 0x74586c};
+    theme.houses = {"house_apple", "house_pumpkin", "house_pear", "house_plum"};
+    return theme;
+}
+
+Theme fairywood() {
+    Theme theme;
+    theme.ground = {0xa4dc90, 0x8cce88, 0x78c086, 0x489470};
+    theme.undergrowth = 0x60ac80;
+    theme.water = {0xb0f8e8, 0x5cccdc, 0x4498d4, 0x346ca8};
+    theme.wall = Wall::Thicket;
+    theme.wallTop = {0x408c80, 0x286468, 0x1c4858, 0x102840};
+    theme.wallFace = {0x806478, 0x584460, 0x382c4c, 0x181430};
+    theme.trees = {"tree_blossom", "tree_blossom", "tree_lilac", "mushrooms"};
+    theme.clutter = {"stump", "flower_bush"};
+    theme.litter = {"daisies", "toadstools", "clover"};
+    theme.lamp = "wisp";
+    theme.lamplight = 0x70e8a0;
+    return theme;
+}
+
+/// What the themes under a roof or under the earth have in common.
+Theme underground() {
+    Theme theme;
+    theme.floor = Floor::Flagstones;
+    theme.high = {0xd2c0ac, 0xc0ac9e, 0xb09c94, 0x6e5a68};
+    theme.cliff = {0xa88c88, 0x866c78, 0x5c485e, 0x342840};
+    theme.undergrowth = 0x4c6c74;
+    theme.road = Road::Carpet;
+    theme.paving = {0xc85450, 0xa83c44, 0x842c3c, 0x4c1828};
+    theme.water = {0x7cf0dc, 0x30b0bc, 0x1f6c9c, 0x1c4470};
+    theme.shore = {0x8aa8ac, 0x6c8c98, 0x484064, 0x2a2442};
+    theme.wall = Wall::Masonry;
+    theme.trees = {"mushrooms"};
+    return theme;
+}
+
+Theme cabin() {
+    Theme theme = underground();
+    theme.floor = Floor::Planks;
+    theme.ground = {0xe0b47c, 0xd2a26c, 0xc49262, 0x8c5c40};
+    theme.paving = {0x6ca8a0, 0x4c8888, 0x386c78, 0x203c4c};
+    theme.wall = Wall::Timber;
+    theme.wallTop = {0xa87048, 0x744830, 0x38221e, 0x241416};
+    theme.wallFace = {0xc08450, 0x9c643c, 0x70442e, 0x3c221c};
+    theme.clutter = {"table", "barrels", "crates", "potted_plant", "sacks", "cupboard"};
+    theme.hangings = {"window", "painting", "wall_shelf"};
+    theme.lamp = "lantern";
+    return theme;
+}
+
+Theme library() {
+    Theme theme = underground();
+    theme.ground = {0xc4b098, 0xb4a08c, 0xa89282, 0x786460};
+    theme.paving = {0x5c9078, 0x447464, 0x305850, 0x1c3434};
+    theme.wall = Wall::Shelves;
+    theme.wallTop = {0x9c6844, 0x6c4430, 0x3a2424, 0x20121a};
+    theme.wallFace = {0xac7448, 0x805034, 0x583428, 0x281618};
+    theme.clutter = {"books", "books", "table", "crates"};
+    theme.litter = {"papers"};
+    theme.lamp = "lantern";
+    return theme;
+}
+
+Theme palace() {
+    Theme theme = underground();
+    theme.floor = Floor::Tiles;
+    theme.ground = {0xc8ccc4, 0xb4bcb8, 0xa0acb0, 0x6c7888};
+    theme.wallTop = {0xd0b070, 0x3c6470, 0x1a2c40, 0x0e1628};
+    theme.wallFace = {0x78a8a8, 0x54848c, 0x385c70, 0x18283c};
+    theme.clutter = {"urn", "broken_column"};
+    theme.hangings = {"banner", "relief"};
+    return theme;
+}
+
+Theme dungeon() {
+    Theme theme = underground();
+    theme.ground = {0xb4b0a4, 0xa4a098, 0x969290, 0x64626c};
+    theme.wallTop = {0x7c88a0, 0x4c5470, 0x24283e, 0x121426};
+    theme.wallFace = {0x8490a8, 0x606c88, 0x444c6c, 0x1c2036};
+    theme.clutter = {"barrels", "crates", "boulders"};
+    theme.litter = {"pebbles", "moss", "bones", "moss"};
+    theme.hangings = {"chains", "grate", "ivy"};
+    return theme;
+}
+
+Theme crypt() {
+    Theme theme = underground();
+    theme.ground = {0xaca0b4, 0x9c90a8, 0x90849e, 0x605474};
+    theme.wallTop = {0x8c6890, 0x543c64, 0x261a36, 0x140c20};
+    theme.wallFace = {0x8c6c98, 0x684c7c, 0x483460, 0x1e122e};
+    theme.clutter = {"urn", "broken_column", "tombstone"};
+    theme.litter = {"bones", "pebbles"};
+    theme.hangings = {"bats", "banner", "chains"};
+    theme.lamp = "ghost_torch";
+    theme.lamplight = 0x40b0c0;
+    return theme;
+}
+
+Theme cave() {
+    Theme theme = underground();
+    theme.floor = Floor::Earth;
+    theme.ground = {0xa09cac, 0x908ca0, 0x827e96, 0x585474};
+    theme.road = Road::Dirt;
+    theme.paving = {0xc0b0a4, 0xb0a09c, 0x9c8c94, 0x74647c};
+    theme.wall = Wall::Rock;
+    theme.wallTop = {0x50446c, 0x382e54, 0x241c3c, 0x130f22};
+    theme.wallFace = {0x8878ac, 0x625488, 0x403462, 0x181228};
+    theme.clutter = {"crystal", "stalagmites", "stalagmites", "mushrooms"};
+    theme.litter = {"pebbles", "moss", "bones", "puddle", "toadstools"};
+    theme.hangings = {"bats", "gems"};
+    return theme;
+}
+
+Theme lava() {
+    Theme theme = cave();
+    theme.ground = {0x8c747c, 0x7c6672, 0x6e5a6a, 0x483648};
+    theme.high = {0xd4b498, 0xc4a28c, 0xb49282, 0x704c4c};
+    theme.cliff = {0xb0705c, 0x844c48, 0x583040, 0x2c1624};
+    theme.steps = {0xe0c4a4, 0xbc9c88, 0x806064, 0x442c38};
+    theme.spires = {0x8c7098, 0x4c3c60, 0x2e2242, 0x160e22};
+    theme.liquid = Liquid::Lava;
+    theme.water = {0xffe070, 0xff9428, 0xe85420, 0x7c2424};
+    theme.shore = {0xa85848, 0x784450, 0x48242c, 0x2c1420};
+    theme.trees = {"tree_dead"};
+    theme.clutter = {"boulders"};
+    theme.litter = {"embers", "pebbles", "embers", "bones"};
+    return theme;
+}
+
+Theme otherDimension() {
+    Theme theme = underground();
+    theme.floor = Floor::Tiles;
+    theme.ground = {0xa8a4d8, 0x9490cc, 0x8480c0, 0x585498};
+    theme.paving = {0x7c68c0, 0x604ca4, 0x483884, 0x281c54};
+    theme.wall = Wall::Abyss;
+    theme.wallTop = {0xa45cf0, 0x3860c8, 0x1c1440, 0x0c0824};
+    theme.wallFace = {0x8078c0, 0x585098, 0x383070, 0x181038};
+    theme.clutter = {"crystal"};
+    theme.lamp = "obelisk";
+    theme.lamplight = 0x7050e0;
+    return theme;
+}
+
+}  // namespace
+
+std::optional<Theme> themeNamed(const std::string& name) {
+    static const std::map<std::string, Theme (*)()> themes{
+        {"cabin", cabin},         {"village", village}, {"forest", forest},
+        {"mountain", mountain},   {"palace", palace},   {"river", river},
+        {"camp", camp},           {"town", town},       {"cave", cave},
+        {"lava", lava},           {"library", library}, {"dungeon", dungeon},
+        {"fairywood", fairywood}, {"crypt", crypt},     {"void", otherDimension}};
+    const auto found = themes.find(name);
+    if (found == themes.end()) return std::nullopt;
+    return found->second();
+}
+
+}  // namespace bake
