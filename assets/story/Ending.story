@@ -1,7 +1,7 @@
 // The ending plays without clicks, so its lines are short enough to read as they pass.
 
 [ending]
-阿跃：是太阳！没有雾的太阳！队长，快点名！
+阿跃：是日出！没有雾的日出！队长，快点名！
 云澈：……九，十，十一。还有墩墩，十二。
 阿跃：比出发时还多一个。这场球，赢大了！
 > 下一帧
