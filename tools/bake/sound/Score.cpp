@@ -97,6 +97,9 @@ private:
         if (!section.staves.contains(kChords)) section.line->fail("the section has no chords");
         const Staff& harmony = section.staves.at(kChords);
         const std::vector<Mark> chords = harmony.filling(harmony.bars());
+        double covered = 0;
+        for (const Mark& chord : chords) covered += chord.length;
+        if (covered != harmony.bars() * barSteps_) section.line->fail("the chords leave a gap");
         for (const auto& [name, staff] : section.staves) {
             if (name == kChords) continue;
             for (const Mark& mark : staff.filling(harmony.bars()))
