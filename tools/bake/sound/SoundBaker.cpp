@@ -12,7 +12,7 @@ namespace bake {
 namespace {
 
 // Vorbis qualities. Music is nearly all of the bytes, so it is the one to be thrifty with.
-constexpr float kMusicQuality = 0.0f;
+constexpr float kMusicQuality = 0.02f;
 constexpr float kShortSoundQuality = 0.3f;
 
 std::vector<BakedSound> encodeAll(const std::vector<sound::NamedSound>& sounds) {

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "bake/sound/Reverb.h"
 
 namespace bake::sound {
 namespace {
 
-constexpr double kVoiceDecibels = -15;
+constexpr double kVoiceDecibels = -17;
 constexpr double kRoomSeconds = 0.8;
 constexpr double kReleaseSeconds = 0.06;
 
@@ -140,11 +141,13 @@ public:
             resonances_[f].tune(centre, centre / (70 + 45 * f + 0.2 * hertz));
             sample = resonances_[f].run(sample).low;
         }
-        return sample;
+        // The lips let the highs out more readily, which is what makes a vowel clear.
+        return sample - 0.88 * std::exchange(previous_, sample);
     }
 
 private:
     std::array<Filter, 5> resonances_;
+    double previous_ = 0;
 };
 
 /// Gives a signal the loudness that `wanted` has at each sample, whatever the resonances made of

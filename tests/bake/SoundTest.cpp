@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "bake/sound/Effects.h"
+#include "bake/sound/Mixer.h"
+#include "bake/sound/Ogg.h"
+#include "bake/sound/SoundBaker.h"
+#include "bake/sound/Voices.h"
+#include "platform/SourceError.h"
+
+namespace bake::sound {
+namespace {
+
+/// Three lines, after which a bar is four steps and lasts two seconds.
+const std::string kOpening =
+    "track looped tempo=120 beats=4 steps=1 hall=2\n"
+    "part harp from=c3\n"
+    "section a\n";
+
+std::vector<Line> linesOf(const std::string& source) {
+    std::istringstream text(source);
+    return readLines(text);
+}
+
+Audio decode(std::string ogg) {
+    OggVorbis_File file;
+    if (ov_open(fmemopen(ogg.data(), ogg.size(), "r"), &file, nullptr, 0) != 0) {
+        throw std::runtime_error("not an Ogg Vorbis file");
+    }
+    Audio audio(ov_info(&file, 0)->channels);
+    float** block = nullptr;
+    for (long count; (count = ov_read_float(&file, &block, 4096, nullptr)) > 0;) {
+        for (size_t c = 0; c < audio.size(); ++c)
+            audio[c].insert(audio[c].end(), block[c], block[c] + count);
+    }
+    ov_clear(&file);
+    return audio;
+}
+
+template <class Read>
+void expectMistake(const std::string& source, int line, const std::string& words, Read read) {
+    SCOPED_TRACE(source);
+    try {
+        read(linesOf(source));
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::SourceError& error) {
+        EXPECT_EQ(error.line, line);
+        EXPECT_NE(std::string(error.what()).find(words), std::string::npos) << error.what();
+    }
+}
+
+TEST(Sound, ChordTonesFollowTheHarmonyAndCommonTonesAreHeld) {
+    const auto lines =
+        linesOf(kOpening + "chords C:2 Am:2 | G/B:4 |\nharp @:4 | R 10 bb4 - |\nplay a");
+    const Score score = parseScore(lines);
+    using Played = std::tuple<double, double, int>;
+    std::vector<Played> played;
+    for (const Note& note : score.parts[0].notes)
+        played.emplace_back(note.start, note.length, note.key);
+    const std::vector<Played> expected = {{0, 2, 48},   {0, 2, 52},     {0, 1, 55}, {1, 1, 57},
+                                          {2, 0.5, 59}, {2.5, 0.5, 71}, {3, 1, 70}};
+    EXPECT_EQ(played, expected);
+}
+
+TEST(Sound, MistakesInAScoreNameTheirLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"harp c4:4 | c4:3 |", "bar 2 holds 3 steps"},
+        {"harp c4:4", "bar line"},
+        {"harp c4:4 | c4:4 | c4:4 |", "do not fit"},
+        {"harp h4:4 |", "cannot read"},
+        {"harp c:4 |", "octave"},
+        {"harp c4 . -:2 |", "hold"},
+        {"harp < c4:4 |", "swell"},
+        {"harp $ripple", "unknown pattern"},
+        {"tuba c4:4 |", "unknown part"},
+        {"part kazoo", "unknown instrument"},
+        {"part tuba volume=3", "no option"},
+        {"play b", "unknown section"},
+    };
+    for (const auto& [line, words] : cases) {
+        expectMistake(kOpening + "chords C:4 | F:4 |\n" + line + "\nplay a", 5, words, parseScore);
+    }
+}
+
+TEST(Sound, MistakesInRecipesNameTheirLine) {
+    const auto effects = [](const auto& lines) { renderEffects(lines, MISTIDE_SOUND_FONT); };
+    expectMistake("effect A\n// low\ntone hz=100", 3, "'for'", effects);
+    expectMistake("effect A\neffect B\ntone hz=100 for=50", 1, "no layers", effects);
+    expectMistake("speaker a_ hz=200 bright=1\ncall q:50 tune=0", 2, "unknown phone", renderVoices);
+}
+
+TEST(Sound, ALoopIsExactlyItsBarsAndRingsOnAcrossItsSeam) {
+    const auto lines = linesOf(kOpening + "chords C:4 |\nharp .:3 c4 |\nplay a");
+    const auto bake = [&] { return encodeOgg(mixScore(parseScore(lines), MISTIDE_SOUND_FONT), 0); };
+    const std::string ogg = bake();
+    EXPECT_TRUE(ogg == bake());
+
+    const Samples loop = toMono(decode(ogg));
+    ASSERT_EQ(loop.size(), 2u * kSampleRate);
+    const float before = peakOf({loop.end() - 500, loop.end()});
+    const float after = peakOf({loop.begin(), loop.begin() + 500});
+    EXPECT_NEAR(after / before, 1, 0.3);
+    EXPECT_LT(std::abs(loop.front() - loop.back()), 0.2 * before);
+}
+
+TEST(Sound, EffectsAndVoicesDoNotClipAndVoicesAreEven) {
+    for (const auto& file : std::filesystem::directory_iterator(MISTIDE_ASSETS "/sound")) {
+        if (!file.is_regular_file()) continue;
+        for (const BakedSound& baked : bakeSounds(file, MISTIDE_SOUND_FONT)) {
+            const Audio audio = decode(baked.ogg);
+            EXPECT_LT(peakOf(audio[0]), fromDecibels(-1)) << baked.name;
+            if (!baked.name.starts_with("voice.")) continue;
+            EXPECT_NEAR(20 * std::log10(loudnessOf(audio)), -17, 1.5) << baked.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bake::sound
