@@ -1,0 +1,131 @@
+#include "platform/Runtime.h"
+
+#include "platform/Clip.h"
+#include "platform/Font.h"
+#include "platform/Strings.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+namespace {
+
+struct Runtime {
+    Host host;
+    Package package;
+    Ref<Node> display = make<Node>();
+    Point pointer{-1, -1};
+    Ref<Node> dragged;
+    Point grip;  ///< From the pointer to the dragged node, in its parent's coordinates.
+    Ref<Text> focus;
+    int lastChannel = 0;
+};
+
+Runtime& runtime() {
+    static auto* instance = new Runtime;
+    return *instance;
+}
+
+/// The path is fixed first, so a window that closes itself still passes the event up.
+void bubble(Event event, Node* from) {
+    {
+        std::vector<Ref<Node>> path;
+        for (Node* node = from; node; node = node->parent()) path.push_back(node);
+        for (const auto& node : path) node->dispatch(event);
+    }
+    Object::collect();
+}
+
+}  // namespace
+
+Node& display() { return *runtime().display; }
+Point pointer() { return runtime().pointer; }
+Package& package() { return runtime().package; }
+Storage& storage() { return *runtime().host.storage; }
+const std::string& version() { return runtime().host.version; }
+void attach(Host host) { runtime().host = std::move(host); }
+
+const Font& font() {
+    static const auto* instance = new Font(package().get("font"));
+    return *instance;
+}
+
+std::tm localTime() {
+    const std::time_t now = std::time(nullptr);
+    return *std::localtime(&now);
+}
+
+void startDrag(Node& node) {
+    runtime().dragged = &node;
+    runtime().grip = node.position() - node.parent()->pointer();
+}
+
+void stopDrag() { runtime().dragged = nullptr; }
+
+int playSound(std::string_view name, const Playback& playback) {
+    Runtime& r = runtime();
+    const std::string_view ogg = r.package.get(cat("sound/", name));
+    ++r.lastChannel;
+    if (r.host.sound) r.host.sound->play(r.lastChannel, ogg, playback);
+    return r.lastChannel;
+}
+
+void stopSound(int channel) {
+    if (SoundDevice* device = runtime().host.sound) device->stop(channel);
+}
+
+void runFrame() {
+    Runtime& r = runtime();
+    if (r.dragged && !r.dragged->onDisplay()) r.dragged = nullptr;
+    if (r.focus && !r.focus->onDisplay()) r.focus = nullptr;
+    Object::collect();
+    Timer::advanceClock();
+    Clip::stepAll();
+    Object::dispatchFrame();
+    Object::collect();
+}
+
+void movePointer(Point to) {
+    Runtime& r = runtime();
+    r.pointer = to;
+    if (r.dragged && r.dragged->parent())
+        r.dragged->moveTo(r.dragged->parent()->pointer() + r.grip);
+}
+
+void pressPointer() {
+    Node* target = display().pick(pointer());
+    auto* text = dynamic_cast<Text*>(target);
+    runtime().focus = text && text->editable ? text : nullptr;
+    bubble(Event::Press, target);
+}
+
+void releasePointer() { bubble(Event::Release, display().pick(pointer())); }
+
+void typeText(std::string_view text) {
+    if (!runtime().focus) return;
+    std::string& edited = runtime().focus->text;
+    for (const char byte : text) {
+        if (byte != '\b') {
+            edited += byte;
+            continue;
+        }
+        while (!edited.empty() && (edited.back() & 0xC0) == 0x80) edited.pop_back();
+        if (!edited.empty()) edited.pop_back();
+    }
+}
+
+void releaseKey() { bubble(Event::KeyRelease, runtime().focus.get()); }
+
+int FramePacer::framesDue(double nowMilliseconds) {
+    constexpr double kFrame = 1000.0 / Timer::kFramesPerSecond;
+    constexpr int kMostAtOnce = 3;
+    // Displays that refresh in step with the game would otherwise hover around each deadline.
+    constexpr double kSlack = 2;
+    if (!nextFrame_ || nowMilliseconds - *nextFrame_ >= kMostAtOnce * kFrame) {
+        nextFrame_ = nowMilliseconds;
+    }
+    int due = 0;
+    for (; *nextFrame_ <= nowMilliseconds + kSlack; *nextFrame_ += kFrame) ++due;
+    return due;
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <ctime>
+#include <string_view>
+
+#include "platform/Host.h"
+#include "platform/Node.h"
+#include "platform/Package.h"
+
+namespace platform {
+
+class Font;
+
+// For the game.
+
+/// The root of the display tree.
+Node& display();
+/// In view pixels.
+Point pointer();
+/// The node follows the pointer from where it is now, until `stopDrag`.
+void startDrag(Node& node);
+void stopDrag();
+
+/// Returns the channel, for `stopSound`.
+int playSound(std::string_view name, const Playback& playback);
+void stopSound(int channel);
+
+Package& package();
+const Font& font();
+Storage& storage();
+const std::string& version();
+/// The wall clock, which nothing but a save's stamp may read.
+std::tm localTime();
+
+// For hosts. They mount the package, attach themselves, make the game and then drive it.
+
+void attach(Host host);
+/// One frame: the due timers in time order, one step of every playing clip, the frame handlers.
+void runFrame();
+void movePointer(Point to);
+void pressPointer();
+void releasePointer();
+/// Edits the input field that was pressed last, if any; '\b' takes a character back.
+void typeText(std::string_view text);
+void releaseKey();
+
+/// Turns a host's wall clock into frames.
+class FramePacer {
+public:
+    /// How many frames are due. After a long pause the game carries on rather than catching up.
+    int framesDue(double nowMilliseconds);
+
+private:
+    std::optional<double> nextFrame_;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/Color.h"
+
+namespace platform {
+
+enum class Align : std::uint8_t { Left, Center, Right };
+
+struct TextStyle {
+    double fontSize = 16;
+    Align align = Align::Left;
+    bool wraps = false;    ///< Wrapped text starts at the top of its box; other text is centred.
+    double leading = 1.4;  ///< Line pitch, in font sizes.
+    double spacing = 0;    ///< Added between characters, in font sizes.
+    std::optional<Color> outline;
+
+    bool operator==(const TextStyle&) const = default;
+    void transfer(auto& archive) { archive(fontSize, align, wraps, leading, spacing, outline); }
+};
+
+}  // namespace platform
