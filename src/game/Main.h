@@ -1,0 +1,113 @@
+#pragma once
+
+#include "game/Common.h"
+#include "game/Side.h"
+#include "game/maps/Terrain.h"
+
+class Arrow;
+class Gd;
+class Plot;
+class PlotMC;
+class S_map;
+class ZLP;
+
+/// Numbered in tenths: some states lie between two others.
+enum BattleState {
+    BattleHeld = -20,  ///< No input, no AI, no round script.
+    BattleDrag = -10,
+    BattleBusy = 0,  ///< A menu, window, curtain, effect or script has the input.
+    BattleIdle = 10,
+    BattleMoveRange = 20,  ///< Also while an AI unit walks.
+    BattleWalking = 25,
+    BattleTargeting = 30,
+    BattleAreaPreview = 39,
+    BattleForecast = 40,
+    BattleCounterPick = 45,
+    BattleConfirmed = 49,  ///< The fight waits for its talk.
+    BattleStrike = 50,
+};
+
+/// The battle scene. Its state is static, for the windows, rules, scripts and saves that share it.
+class Main : public Object {
+public:
+    Main();
+
+    static constexpr int ww = 800;  ///< The view.
+    static constexpr int hh = 500;
+    static constexpr int wh = 32;  ///< A cell.
+
+    // The map root, whose position is the camera, and its layers from the bottom up.
+    static inline Ref<Node> MC;
+    static inline Ref<Node> map;  ///< The picture.
+    static inline Ref<Node> xg;   ///< Effects on the ground.
+    static inline Ref<Shape> dm;  ///< Fields.
+    static inline Ref<Shape> wg;  ///< Grid lines.
+    static inline Ref<Shape> qu;  ///< Ranges, and as children the objective marks.
+    static inline Ref<Clip> xk;   ///< The cell cursor.
+    static inline Ref<Node> js;   ///< Units.
+
+    static inline Ref<S_map> s_map;  ///< The minimap.
+    static inline Ref<PlotMC> plotMC;
+    static inline Ref<Timer> timer;  ///< Runs the AI's units and ends phases.
+    static inline Ref<Gd> gd;        ///< The curtain, while one is up.
+    static inline Ref<Arrow> arrowMC;
+    static inline Ref<ZLP> zlp_mc;  ///< The loot panel, while it is open.
+
+    static inline BattleState zt = BattleBusy;
+    static inline int round = 1;
+    static inline SideCode turn = SidePlayer;
+    static inline bool AI = true;     ///< The timer runs the acting side.
+    static inline int now_mc = 0;     ///< The next unit it will run.
+    static inline Ref<Rw> player;     ///< The selected or acting unit.
+    static inline int moveZt = 0;     ///< Walks that it has made in this action.
+    static inline bool test = false;  ///< Test mode: units never count as having acted.
+    static inline bool testWin = false;
+    static inline bool back = false;         ///< The player gives the stage up.
+    static inline bool changePage = false;   ///< A door is being passed.
+    static inline bool showWG = false;       ///< Grid lines are on.
+    static inline bool mustClearQu = false;  ///< Clear the ranges on the next frame.
+
+    static inline Units p_arr;              ///< The player's units,
+    static inline Units mc_arr;             ///< enemies,
+    static inline Units pp_arr;             ///< allies
+    static inline Units mmc_arr;            ///< and the third force.
+    static inline Units die_arr;            ///< The fallen.
+    static inline std::vector<int> sp_arr;  ///< The characters exploring a dungeon.
+    static inline std::vector<int> fj_arr;  ///< The weapon rows that the last `canBeat` found.
+
+    static inline int w = 0;  ///< Columns.
+    static inline int h = 0;  ///< Rows.
+    static inline Grid<MapCell> mapArr;
+    static inline Grid<RangeMark> md;
+    static inline std::vector<FieldRow> s_dm;   ///< The active fields.
+    static inline Grid<std::optional<int>> mu;  ///< The type of the field on each cell.
+
+    static Units& side(SideCode code);
+    /// The four lists in one: player, enemies, allies, third force.
+    static Units everyone();
+    /// The stage being fought.
+    static Plot& plot();
+    static SideCode occupant(Cell cell) { return mapArr[cell].dx.dxSide; }
+    /// A cell's top left corner, in map pixels.
+    static Point corner(Cell cell) { return {1.0 * cell.col * wh, 1.0 * cell.row * wh}; }
+    static Point centre(Cell cell) { return corner(cell) + Point{wh / 2, wh / 2}; }
+    /// May lie outside the grid.
+    static Cell pointerCell();
+
+    /// Puts a side's units on the grid and the display, from `first` on.
+    static void showMan(const Units& units, SideCode code, size_t first = 0);
+    /// A unit's look for flight, water and form.
+    static void showManZt(Rw& unit);
+    static void showGlowFilter(Rw& unit);
+    /// Centres the camera on a unit's position or a cell's corner.
+    static void duiqi(Point corner);
+    /// Clamps the camera. True when it had to move it.
+    static bool bianJie();
+    static void clearQu(bool eraseDrawing = true);
+    /// Clears the acted marks.
+    static void f_haveAction(const Units& units = everyone());
+    /// Ends a unit's action: no undo, and unless in test mode it has acted.
+    static void finishAction(Rw& unit);
+    /// Lets go of all that the last battle left behind.
+    static void forget();
+};

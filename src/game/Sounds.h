@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// Music, effects and voices, by key. One track plays at a time; effects overlap.
+class Sounds {
+public:
+    static constexpr double kNormalVolume = 0.5;
+
+    static inline int bgs = 0;  ///< The channel of the latest effect or voice.
+    /// Hears every key that is asked for.
+    static inline std::function<void(std::string_view)> observer;
+
+    /// A music key ("m_…"), or "clear" for silence. Asking for what is playing changes nothing.
+    static void f_bgm(std::string_view key);
+    /// An effect key, a unit's display name for its voice, or "clear" to stop the latest.
+    static void f_sound(std::string_view name);
+    /// Starts the battle music of the stage in play.
+    static void getStageBGM();
+
+    // A volume applies to the sounds that start afterwards.
+    static void setBgmVol(double volume = kNormalVolume) { bgmVolume_ = volume; }
+    static void setBgsVol(double volume = kNormalVolume) { bgsVolume_ = volume; }
+    static double getBgmVol() { return bgmVolume_; }
+    static double getBgsVol() { return bgsVolume_; }
+
+private:
+    static void playVoice(std::string_view name);
+
+    static inline int bgm_ = 0;
+    static inline std::string bgmKey_;
+    static inline double bgmVolume_ = kNormalVolume;
+    static inline double bgsVolume_ = kNormalVolume;
+};

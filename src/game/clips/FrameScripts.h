@@ -1,0 +1,5 @@
+#pragma once
+
+/// Name the frame scripts that the clips of assets/clips/ ask for. Called once, at start-up.
+void defineSceneScripts();
+void defineCombatScripts();

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "game/rws/Orders.h"
+
+/// What wins and what loses a stage, in words.
+struct Objective {
+    std::vector<std::string> win;
+    std::vector<std::string> lose;
+};
+
+/// The kinds of line that a script is made of. docs/assets.md says how they are written.
+namespace script {
+
+struct Speech {
+    int speaker = 0;  ///< A character.
+    std::string text;
+};
+/// Also the tokens "通关", "作战失败", "显示战报" and "显示地图动画".
+struct Narration {
+    std::string text;
+};
+struct Hide {};
+
+// Instant: the next line shows in the same step.
+struct Sound {
+    std::string key;
+};
+struct Music {
+    std::string key;
+};
+struct LookAtCell {
+    Cell cell;
+};
+struct LookAtUnit {
+    SideCode side{};
+    int index = 0;
+};
+struct ChangeAi {
+    std::optional<SideCode> side;  ///< None: every side.
+    std::optional<int> group;      ///< None: every group.
+    AiOverride orders;
+};
+
+struct Background {
+    std::string label;
+    bool hidesBox = false;
+};
+struct Select {
+    std::array<std::string, 4> choices;  ///< An empty one is not offered.
+};
+struct AddMan {
+    std::vector<int> groups;
+};
+struct SubMan {
+    SideCode side{};
+    std::optional<std::vector<int>> indexes;  ///< None: the whole side.
+    bool die = false;                         ///< They count as fallen.
+};
+/// The player places the party of a small battle.
+struct SetWeiZi {};
+struct DrawQu {
+    std::vector<Cell> cells;
+    std::string caption;
+};
+struct Aim {
+    Objective objective;
+};
+/// The deployment list.
+struct ShowList {};
+
+}  // namespace script
+
+using ScriptLine =
+    std::variant<script::Speech, script::Narration, script::Hide, script::Sound, script::Music,
+                 script::LookAtCell, script::LookAtUnit, script::ChangeAi, script::Background,
+                 script::Select, script::AddMan, script::SubMan, script::SetWeiZi, script::DrawQu,
+                 script::Aim, script::ShowList>;
+using Script = std::vector<ScriptLine>;
+
+/// One file of assets/story/.
+struct Story {
+    std::string title;
+    std::map<std::string, Script, std::less<>> sections;  ///< "before", "round 1", "event 0" …
+
+    /// Throws platform::SourceError.
+    static Story parse(std::string_view text);
+};

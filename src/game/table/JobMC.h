@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/Common.h"
+
+/// The choice of the leader's job, which starts a campaign.
+class JobMC : public Clip {
+public:
+    JobMC();
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Common.h"
+
+enum MenuCommand {
+    CmdNone,
+    CmdMove,
+    CmdFight,
+    CmdWeaponPicked,
+    CmdStandby,
+    CmdStatus,
+    CmdHeal,
+    CmdSupply,
+    CmdStrategy,
+    CmdLand,
+    CmdTakeOff,
+    CmdCancel,
+    CmdWithdraw,
+    CmdPersuade,
+};
+
+/// The commands of the selected unit. It only leaves the choice in `zt`, for the battle to carry
+/// out.
+class Menu : public Clip {
+public:
+    static inline MenuCommand zt = CmdNone;
+    static inline bool showLeave = false;   ///< The walker stands on an exit.
+    static inline int shuode_arr_num = -1;  ///< The row of `Plot::shuode` on offer.
+
+    /// With `swallow` it ignores the release that is on its way up.
+    explicit Menu(Rw& unit, bool swallow = false);
+};
