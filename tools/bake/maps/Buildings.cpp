@@ -49,6 +49,22 @@ void paintFront(const Scene& scene, const Box& wall) {
     }
 }
 
+void paintTentFront(Canvas& canvas, const Box& wall, const Tones& cloth, const Tones& trim) {
+    canvas.box(wall).shape(cloth.base, cloth.ink);
+    for (double x = wall.x; x < wall.right() - 16; x += 23) {
+        const Polygon fold{{15, 0}, {18, wall.height}, {11, wall.height}};
+        canvas.polygon(fold, {x, wall.y}).fill(cloth.shade, 0.25);
+    }
+    canvas.box({wall.x, wall.y, wall.width, 8}).fill(kShadow, 0.25);
+    canvas.box({wall.x, wall.bottom() - 4, wall.width, 4}).shape(trim.base, trim.ink);
+    const double half = std::min(16.0, wall.width / 4);
+    canvas.polygon({{0, -wall.height}, {half, 0}, {-half, 0}}, wall.foot()).fill(trim.ink);
+    for (double side : {-half, half}) {
+        const Polygon flap{{0, -wall.height}, {side * 1.4, -8}, {side, 0}, {side * 0.6, -9}};
+        canvas.polygon(flap, wall.foot()).shape(trim.base, kGold.base);
+    }
+}
+
 Canvas& roofShape(Canvas& canvas, const Box& roof, double hip) {
     const double waist = roof.y + roof.height * 0.7;
     return canvas.line({{roof.x + hip, roof.y}, {roof.right() - hip, roof.y}})
@@ -79,7 +95,8 @@ void paintStripes(Canvas& canvas, const Box& roof, double hip, const Tones& tone
     auto hem = [&](int seam) { return Point{roof.x + seam * roof.width / stripes, roof.bottom()}; };
     canvas.box(roof).fill(tones.base);
     for (int seam = 1; seam < stripes; seam += 2) {
-        canvas.polygon({top(seam), top(seam + 1), hem(seam + 1), hem(seam)}).fill(tones.light);
+        canvas.polygon({top(seam), top(seam + 1), hem(seam + 1), hem(seam)})
+            .shape(tones.light, tones.shade);
     }
     canvas.box({roof.x, roof.bottom() - 5, roof.width, 5}).shape(tones.shade, kGold.base);
 }
@@ -121,8 +138,7 @@ void paintRoof(const Scene& scene, const Box& roof, const Tones& tones) {
         const Polygon eastHip{{0, 0}, {-hip * 1.6, 0}, {-hip, roof.height}, {0, roof.height}};
         canvas.polygon(westHip, {roof.x, roof.y}).fill(0xfff0c8, 0.25);
         canvas.polygon(eastHip, {roof.right(), roof.y}).fill(tones.ink, 0.3);
-        canvas.box(roof).fade(tones.ink, 0.3, {0, roof.y},
-                              roof.centre() - Point{roof.centre().x, 0});
+        canvas.box(roof).fade(tones.ink, 0.3, {0, roof.y}, {0, roof.centre().y});
     });
     roofShape(canvas, roof, hip).stroke(tones.ink, 1.4);
     paintRidge(canvas, {roof.x + hip, roof.y - 1}, {roof.right() - hip, roof.y - 1}, tones);
@@ -130,6 +146,17 @@ void paintRoof(const Scene& scene, const Box& roof, const Tones& tones) {
     scene.props.stamp("chimney", {roof.right() - hip - 11, roof.y + 21});
     if (roof.height > 1.5 * kTile && roof.width > 2.5 * kTile)
         paintGable(scene, roof.foot(), tones);
+}
+
+void paintStorey(const Scene& scene, const Box& plot, const Tones& roof) {
+    const double wallHeight = std::min(plot.height * 0.45, 38.0);
+    const Box wall{plot.x + 4, plot.bottom() - wallHeight - 2, plot.width - 8, wallHeight};
+    if (scene.theme.roofing == Roofing::Canvas) {
+        paintTentFront(scene.canvas, wall, scene.theme.plaster, roof);
+    } else {
+        paintFront(scene, wall);
+    }
+    paintRoof(scene, {plot.x - 2, plot.y, plot.width + 4, wall.y + 2 - plot.y}, roof);
 }
 
 }  // namespace
@@ -143,29 +170,26 @@ std::vector<Box> buildingPlots(Area buildings) {
             if (areaOf(plot) > areaOf(best)) best = plot;
         }
         plots.push_back(best);
-        buildings = buildings.where([&](Cell cell) {
-            const Point at = boxOf(cell).centre();
-            const bool taken =
-                at.x > best.x && at.x < best.right() && at.y > best.y && at.y < best.bottom();
-            return buildings.has(cell) && !taken;
-        });
+        buildings = buildings.where(
+            [&](Cell cell) { return buildings.has(cell) && !best.contains(boxOf(cell).centre()); });
     }
     return plots;
 }
 
-void paintBuilding(const Scene& scene, const Box& plot) {
+void paintBuilding(const Scene& scene, const Box& plot, size_t number) {
     const Theme& theme = scene.theme;
-    Dice dice(plot.centre(), 71);
     if (plot.width == plot.height && !theme.houses.empty()) {
-        return scene.props.stamp(dice.pick(theme.houses), plot.foot(), plot.width / (3 * kTile));
+        const std::string& house = theme.houses[number % theme.houses.size()];
+        return scene.props.stamp(house, plot.foot(), plot.width / (3 * kTile));
     }
-    const double wallHeight = std::min(plot.height * 0.45, 38.0);
-    const Box wall{plot.x + 4, plot.bottom() - wallHeight - 2, plot.width - 8, wallHeight};
-    const Box roof{plot.x - 2, plot.y, plot.width + 4, wall.y + 2 - plot.y};
-    scene.canvas.box({plot.x + 8, plot.y + 12, plot.width - 3, plot.height - 10}, 6)
-        .fill(kShadow, 0.28);
-    paintFront(scene, wall);
-    paintRoof(scene, roof, dice.pick(theme.roofs));
+    const Tones& roof = theme.roofs[number % theme.roofs.size()];
+    const Box shadow{plot.x + 8, plot.y + plot.height * 0.3, plot.width - 3, plot.height * 0.7 + 2};
+    scene.canvas.box(shadow, 9).fill(kShadow, 0.28);
+    if (std::min(plot.width, plot.height) < 4 * kTile) return paintStorey(scene, plot, roof);
+    // A great hall carries a tower.
+    const double wing = plot.width * 0.24;
+    paintStorey(scene, {plot.x, plot.y + 24, plot.width, plot.height - 24}, roof);
+    paintStorey(scene, {plot.x + wing, plot.y - 4, plot.width - 2 * wing, plot.height - 62}, roof);
 }
 
 }  // namespace bake

@@ -141,14 +141,18 @@ void Canvas::within(const std::function<void()>& draw) {
     cairo_path_destroy(path);
 }
 
-void Canvas::glow(Point centre, double radius, Rgb colour, double strength) {
+void Canvas::haze(Point centre, double radius, Rgb colour, double strength) {
     cairo_pattern_t* gradient =
         cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius);
     for (double offset : {0.0, 0.25, 0.5, 0.75, 1.0}) {
         addStop(gradient, offset, colour, strength * (1 - offset) * (1 - offset));
     }
-    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
     oval(centre, radius, radius).fillWith(gradient);
+}
+
+void Canvas::glow(Point centre, double radius, Rgb colour, double strength) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    haze(centre, radius, colour, strength);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 

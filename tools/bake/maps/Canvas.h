@@ -45,7 +45,9 @@ public:
 
     /// Shows what `draw` paints only within the path.
     void within(const std::function<void()>& draw);
-    /// Adds light.
+    /// A round wash that thins out towards its rim.
+    void haze(Point centre, double radius, Rgb colour, double strength);
+    /// A haze that adds light.
     void glow(Point centre, double radius, Rgb colour, double strength);
 
     /// Device pixels to a map pixel.

@@ -55,7 +55,10 @@ void paintFence(const Scene& scene, const Area& fences, Cell cell) {
             canvas.line({post + up, end + up}).dash(wood.ink, 3.6, 1, {});
             canvas.line({post + up, end + up}).dash(wood.shade, 2, 1, {});
         }
-        for (double distance : spacing) stakes.push_back(post + along * distance);
+        // Seen end on, a straight row of stakes would be a mere line.
+        const Point sway{link.col == 0 ? 2.6 * link.row : 0, 0};
+        for (double distance : spacing)
+            stakes.push_back(post + along * distance + sway * (distance < 8 ? -1 : 1));
     }
     std::stable_sort(stakes.begin(), stakes.end(), [](Point a, Point b) { return a.y < b.y; });
     for (Point foot : stakes) {

@@ -156,7 +156,7 @@ void paintCobbles(Canvas& canvas, const Area& area, const Tones& tones) {
 void paintTrack(const Scene& scene, const Area& area) {
     Canvas& canvas = scene.canvas;
     const Theme& theme = scene.theme;
-    const Region track = area.outline({2, 2, 2, 26, 3});
+    const Region track = area.outline({1, 1, 1, 64, 3.5});
     canvas.region(track).stroke(theme.paving.shade, 6, 0.35);
     canvas.region(track).fill(theme.paving.shade);
     canvas.region(track).within([&] {
@@ -188,11 +188,10 @@ void paintCarpet(Canvas& canvas, const Area& area, const Tones& tones) {
 
 }  // namespace
 
-void paintFloor(const Scene& scene, const Area& area, const Tones& tones) {
-    Canvas& canvas = scene.canvas;
+void paintFloor(Canvas& canvas, const Area& area, Floor floor, const Tones& tones) {
     const Area covered = area.grown();
     canvas.region(covered.outline({})).fill(tones.base);
-    switch (scene.theme.floor) {
+    switch (floor) {
         case Floor::Turf: return paintTurf(canvas, covered, tones);
         case Floor::Earth: return paintEarth(canvas, covered, tones);
         case Floor::Flagstones: return paintFlagstones(canvas, covered, tones);
@@ -201,11 +200,19 @@ void paintFloor(const Scene& scene, const Area& area, const Tones& tones) {
     }
 }
 
+void paintDapple(const Scene& scene) {
+    scene.everywhere().scatter(1, 11, [&](Point at, Dice&) {
+        const double level = noise(at, 210, 12) - 0.5;
+        const Rgb colour = level > 0 ? scene.theme.warmth : scene.theme.chill;
+        scene.canvas.haze(at, 1.7 * kTile, colour, std::abs(level) * 0.34);
+    });
+}
+
 void paintRoads(const Scene& scene) {
     const Area road = scene.cellsOf(",");
     if (scene.theme.road == Road::Carpet) {
-        // A rug runs on under the furniture that stands in it.
-        const Area furniture = scene.cellsOf("o") & road.grown().shrunk();
+        // A rug runs on under the furniture that stands on it.
+        const Area furniture = scene.cellsOf("o") & road.grown().grown().shrunk().shrunk();
         paintCarpet(scene.canvas, road | furniture, scene.theme.paving);
     } else {
         paintTrack(scene, road | (scene.cellsOf("=/") & road.grown()));
@@ -215,6 +222,10 @@ void paintRoads(const Scene& scene) {
 void paintUndergrowth(const Scene& scene) {
     const Region woods = scene.cellsOf("T").outline({3, -1, -2, 20, 4});
     scene.canvas.region(woods).fill(scene.theme.undergrowth, 0.7);
+    if (scene.theme.road == Road::Carpet) return;
+    const Region trodden = scene.cellsOf("o").outline({5, -1, -2, 14, 3});
+    scene.canvas.region(trodden).fill(mix(scene.theme.paving.ink, scene.theme.ground.ink, 0.3),
+                                      0.45);
 }
 
 }  // namespace bake

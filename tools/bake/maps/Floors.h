@@ -4,10 +4,12 @@
 
 namespace bake {
 
-/// Covers the cells, and a little more, with the theme's kind of floor.
-void paintFloor(const Scene& scene, const Area& area, const Tones& tones);
+/// Covers the cells and those round them.
+void paintFloor(Canvas& canvas, const Area& area, Floor floor, const Tones& tones);
+/// Broad patches of warm and cool light, which keep a wide floor from looking flat.
+void paintDapple(const Scene& scene);
 void paintRoads(const Scene& scene);
-/// Darkens the ground under trees, so that a wood reads as one patch of terrain.
+/// Darkens the ground under trees and clutter, so that each clump reads as one patch of terrain.
 void paintUndergrowth(const Scene& scene);
 
 }  // namespace bake

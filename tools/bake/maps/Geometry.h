@@ -31,6 +31,9 @@ struct Box {
     Point centre() const { return {x + width / 2, y + height / 2}; }
     /// The middle of the bottom edge, by which props are placed.
     Point foot() const { return {x + width / 2, bottom()}; }
+    bool contains(Point at) const {
+        return at.x >= x && at.x < right() && at.y >= y && at.y < bottom();
+    }
     Box inset(double by) const { return {x + by, y + by, width - 2 * by, height - 2 * by}; }
     Box moved(Point by) const { return {x + by.x, y + by.y, width, height}; }
 };

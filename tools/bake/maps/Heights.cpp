@@ -1,6 +1,7 @@
 #include "bake/maps/Heights.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "bake/maps/Floors.h"
 #include "bake/maps/Rocks.h"
@@ -9,7 +10,9 @@ namespace bake {
 
 namespace {
 
-constexpr double kStepDepth = kTile / 5;
+constexpr double kStepDepth = kTile / 4;
+constexpr double kBankHeight = 10;
+constexpr int kRounding = 30;
 
 int countAround(const Area& area, Cell cell) {
     return static_cast<int>(std::count_if(std::begin(kSides), std::end(kSides),
@@ -44,7 +47,6 @@ void paintBank(Canvas& canvas, const Region& foot, const Tones& tones) {
         canvas.region(foot).dash(tones.shade, 22, 0.9, {0, 12, 1.2, 9, 1.2, 5});
         canvas.region(foot).stroke(tones.shade, 4, 0.7);
     });
-    canvas.region(foot).stroke(tones.ink, 1.1);
 }
 
 void paintPlateau(const Scene& scene, const Area& high, const Region& lid) {
@@ -61,65 +63,77 @@ void paintPlateau(const Scene& scene, const Area& high, const Region& lid) {
         }
     }
     canvas.region(lid).within([&] {
-        paintFloor(scene, high, tones);
+        paintFloor(canvas, high, scene.theme.highFloor.value_or(scene.theme.floor), tones);
         canvas.region(lid).stroke(tones.light, 4, 0.9);
     });
 }
 
-/// The points on the edge of the high ground from which a flight of steps spreads down.
-Polygon headOfFlight(const Area& flight, const Region& brink) {
-    const Area near = flight.grown();
-    Polygon head;
-    for (const Polygon& loop : brink) {
-        for (size_t i = 0; i < loop.size(); i += 2) {
-            const Cell cell = cellAt(loop[i]);
-            if (near.onMap(cell) && near.has(cell)) head.push_back(loop[i]);
+/// The way down a flight, to the nearest eighth of a turn: from high ground towards low.
+Point downhill(const Area& flight, const Area& high, const Area& low) {
+    Point sum;
+    for (Cell cell : flight.cells()) {
+        for (Cell side : kSides) {
+            sum = sum + directionOf(side) * (2 * low.has(cell + side) - high.has(cell + side));
         }
     }
-    if (head.empty()) head.push_back(boxOf(flight.cells().front() + kNorth).centre());
-    return head;
+    if (sum.length() == 0) return directionOf(kSouth);
+    constexpr double kEighth = std::numbers::pi / 4;
+    const double angle = std::round(std::atan2(sum.y, sum.x) / kEighth) * kEighth;
+    return {std::cos(angle), std::sin(angle)};
 }
 
-int stepsToCover(const Area& flight, const Polygon& head) {
-    double farthest = 0;
-    for (Cell cell : flight.cells()) {
-        double nearest = HUGE_VAL;
-        for (Point at : head) nearest = std::min(nearest, (boxOf(cell).centre() - at).length());
-        farthest = std::max(farthest, nearest);
-    }
-    return static_cast<int>((farthest + kTile) / kStepDepth);
-}
-
-/// Steps follow the contours of the high ground, so a slope may face any way or turn a corner.
-void paintFlight(Canvas& canvas, const Area& flight, const Region& brink, const Tones& tones) {
-    const Polygon head = headOfFlight(flight, brink);
-    const int steps = stepsToCover(flight, head);
-    auto contour = [&](double distance) -> Canvas& {
-        for (Point at : head) canvas.oval(at, distance, distance);
-        return canvas;
-    };
-    const Region edge = flight.outline({-3, -3, -2, 6, 1});
-    canvas.region(edge).within([&] {
-        for (int step = steps; step > 0; --step) {
-            const double distance = step * kStepDepth - 3;
-            contour(distance + 2.2).fill(mix(tones.shade, tones.ink, 0.25));
-            contour(distance).fill(tones.light);
-            contour(distance - 1.2).fill(mix(tones.light, tones.base, 0.3 + 0.7 * step / steps));
+/// Steps lie on lines ruled across the whole map, so that those of neighbouring flights meet.
+void paintFlight(Canvas& canvas, const Area& flight, Point down, const Tones& tones) {
+    const Point origin = boxOf(flight.cells().front()).centre();
+    const Point across{down.y, -down.x};
+    const double phase = std::remainder(origin.x * down.x + origin.y * down.y, kStepDepth);
+    const double reach = (boxOf(flight.cells().back()).centre() - origin).length() + 3 * kTile;
+    const int steps = static_cast<int>(reach / kStepDepth);
+    canvas.region(flight.outline({-12, -12, -12, 8, 0})).within([&] {
+        for (int step = -steps; step <= steps; ++step) {
+            const Point middle = origin + down * (step * kStepDepth - phase);
+            auto rule = [&](double offset) -> Canvas& {
+                const Point at = middle + down * offset;
+                return canvas.line({at - across * reach, at + across * reach});
+            };
+            Dice dice(middle, 44);
+            rule(0).stroke(mix(tones.base, tones.light, dice.between(0, 0.5)), kStepDepth + 1);
+            rule(0).dash(tones.shade, kStepDepth, 0.7, {0.7, dice.between(16, 27)});
+            rule(-2.8).stroke(tones.shade, 2.8);
+            rule(-3.8).stroke(tones.ink, 0.7, 0.6);
+            rule(2.8).stroke(tones.light, 1.2);
         }
     });
-    canvas.region(edge).stroke(tones.ink, 1, 0.8);
 }
 
 void paintSlopes(const Scene& scene, const Area& high) {
-    const Region brink = high.outline({0, 0, 0, 20, 0});
+    const Area low = ~(high | scene.cellsOf("/%HX#i"));
     Area slopes = scene.cellsOf("/");
     while (!slopes.empty()) {
         const Cell first = slopes.cells().front();
         const Area flight =
             slopes.where([&](Cell cell) { return cell == first; }).floodedThrough(slopes);
-        paintFlight(scene.canvas, flight, brink, scene.theme.steps);
+        paintFlight(scene.canvas, flight, downhill(flight, high, low), scene.theme.steps);
         slopes = slopes & ~flight;
     }
+}
+
+/// The top of the high ground. It stops short of its southern edge to show the bank, but for where
+/// a cliff or a slope of `skirt` lies below and does that work.
+Region lidOf(const Area& high, const Area& skirt) {
+    constexpr int kBlend = 4;  // Points to each side over which the change is eased.
+    const Region raised = high.outline({0, 3, kBankHeight, kRounding, 2.5});
+    Region lid;
+    for (const Polygon& loop : raised) {
+        Polygon& lowered = lid.emplace_back(loop);
+        for (size_t i = 0; i < loop.size(); ++i) {
+            if (!skirt.has(cellAt(loop[i] + Point{0, kTile / 2}))) continue;
+            for (int k = -kBlend; k <= kBlend; ++k) {
+                lowered[(i + loop.size() + k) % loop.size()].y += kBankHeight / (2 * kBlend + 1);
+            }
+        }
+    }
+    return lid;
 }
 
 void paintLadder(Canvas& canvas, Cell cell, Cell direction) {
@@ -156,27 +170,15 @@ void paintHeights(const Scene& scene) {
     const Tones& rock = scene.theme.cliff;
     const Area high = highGround(scene);
     const Area cliffs = scene.cellsOf("%H");
-    const Region foot = (high | cliffs | scene.cellsOf("/")).outline({-1, -1, -1, 20, 2.5});
-    paintCastShadow(canvas, foot, 7);
+    const Area skirt = cliffs | scene.cellsOf("/");
+    const Region foot = (high | skirt).outline({-1, -1, -1, kRounding, 2.5});
+    paintCastShadow(canvas, foot, 10);
     paintBank(canvas, foot, rock);
+    canvas.region(foot).within([&] { paintSlopes(scene, high); });
+    canvas.region(foot).stroke(rock.ink, 1.1);
     canvas.region(cliffs.outline({0, 0, 2, 10, 2})).fill(mix(rock.shade, rock.ink, 0.5));
     paintRockFace(canvas, cliffs, rock);
-
-    // Against a cliff or a slope the ground runs right to the edge of its cell, hiding the bank.
-    const Area skirt = cliffs | scene.cellsOf("/");
-    Region lid = high.outline({0, 3, 10, 20, 2.5});
-    for (Polygon& loop : lid) {
-        const Polygon old = loop;
-        for (size_t i = 0; i < loop.size(); ++i) {
-            constexpr int kBlend = 4;
-            for (int k = -kBlend; k <= kBlend; ++k) {
-                const Point below = old[(i + old.size() + k) % old.size()] + Point{0, 16};
-                if (skirt.has(cellAt(below))) loop[i].y += 10.0 / (2 * kBlend + 1);
-            }
-        }
-    }
-    paintPlateau(scene, high, lid);
-    paintSlopes(scene, high);
+    paintPlateau(scene, high, lidOf(high, skirt));
     paintLadders(scene);
 }
 

@@ -23,7 +23,8 @@ void paintMap(cairo_t* cr, const MapFile& map, const std::filesystem::path& prop
 
     const Scene scene{map, *theme, canvas, props};
     canvas.region(scene.everywhere().outline({})).fill(theme->ground.base);
-    paintFloor(scene, ~scene.cellsOf("#i~"), theme->ground);
+    paintFloor(canvas, ~scene.cellsOf("#i~"), theme->floor, theme->ground);
+    paintDapple(scene);
     paintRoads(scene);
     paintWater(scene);
     paintIce(scene);
@@ -31,10 +32,11 @@ void paintMap(cairo_t* cr, const MapFile& map, const std::filesystem::path& prop
     paintUndergrowth(scene);
     paintLitter(scene);
     paintBridges(scene);
-    paintSpires(canvas, scene.cellsOf("X"), theme->spires);
+    paintSpires(canvas, scene.cellsOf("X"), theme->spires, theme->depths);
     paintWalls(scene);
     paintScenery(scene);
-    paintLight(scene);
+    paintMarks(scene);
+    paintLamplight(scene);
 }
 
 }  // namespace bake

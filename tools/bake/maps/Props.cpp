@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+
 #include "platform/SourceError.h"
 
 namespace bake {
@@ -18,13 +20,26 @@ Props::Props(Canvas& canvas, std::filesystem::path folder)
 
 bool Props::exists(const std::string& name) const { return std::filesystem::exists(fileOf(name)); }
 
+Box Props::footprint(const std::string& name, Cell corner) {
+    cairo_surface_t* image = imageOf(name, 1);
+    auto inWholeCells = [&](int pixels) {
+        return std::max(1.0, std::floor((pixels + 1) / canvas.density() / kTile)) * kTile;
+    };
+    return {boxOf(corner).x, boxOf(corner).y, inWholeCells(cairo_image_surface_get_width(image)),
+            inWholeCells(cairo_image_surface_get_height(image))};
+}
+
 void Props::stamp(const std::string& name, Point foot, double scale) {
-    const std::pair key{name, std::round(scale / kScaleStep) * kScaleStep};
-    if (!rendered.contains(key)) rendered.emplace(key, render(name, key.second * canvas.density()));
-    cairo_surface_t* image = rendered.at(key).get();
+    cairo_surface_t* image = imageOf(name, scale);
     const Point toFoot{cairo_image_surface_get_width(image) / 2.0,
                        1.0 * cairo_image_surface_get_height(image)};
     canvas.image(image, foot - toFoot * (1 / canvas.density()));
+}
+
+cairo_surface_t* Props::imageOf(const std::string& name, double scale) {
+    const std::pair key{name, std::round(scale / kScaleStep) * kScaleStep};
+    if (!rendered.contains(key)) rendered.emplace(key, render(name, key.second * canvas.density()));
+    return rendered.at(key).get();
 }
 
 Props::Image Props::render(const std::string& name, double scale) const {

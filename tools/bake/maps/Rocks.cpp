@@ -30,7 +30,7 @@ void paintBlock(Canvas& canvas, Point foot, double height, Dice& dice, const Ton
 }
 
 void paintSpire(Canvas& canvas, Point foot, double height, Dice& dice, const Tones& tones) {
-    const double half = dice.between(8, 11) + height * 0.08;
+    const double half = dice.between(8, 11) + std::max(height * 0.08, (height - 34) * 0.62);
     const Point peak = foot + Point{dice.between(-3, 2), -height};
     const Point left = foot + Point{-half, -3};
     const Point right = foot + Point{half, -3};
@@ -68,12 +68,19 @@ void paintRockFace(Canvas& canvas, const Area& area, const Tones& tones) {
     });
 }
 
-void paintSpires(Canvas& canvas, const Area& area, const Tones& tones) {
-    const Region foot = area.outline({7, 2, 2, 10, 2});
+void paintSpires(Canvas& canvas, const Area& area, const Tones& tones, Rgb depths) {
+    const Region foot = area.outline({12, 3, 3, 10, 2});
     paintCastShadow(canvas, foot, 7);
     canvas.region(foot).fill(mix(tones.shade, tones.ink, 0.5));
+    const Area heart = area.shrunk();
+    for (Cell cell : heart.cells()) canvas.haze(boxOf(cell).centre(), 1.5 * kTile, depths, 1);
     pack(area, [&](Point base, double room, Dice& dice) {
-        const double height = dice.between(15, 26) + noise(base, 50, 41) * 16;
+        const Cell cell = cellAt(base - Point{0, 6});
+        if (heart.has(cell) && heart.has(cell + kNorth)) {
+            if (dice.chance(0.3)) paintSpire(canvas, base, dice.between(42, 74), dice, tones);
+            return;
+        }
+        const double height = dice.between(12, 24) + noise(base, 50, 41) * 14;
         paintSpire(canvas, base, std::min(height, room), dice, tones);
     });
 }

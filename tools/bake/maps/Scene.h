@@ -17,24 +17,15 @@ struct Scene {
     Canvas& canvas;
     Props& props;
 
-    /// The cells written with any of these symbols.
-    Area cellsOf(std::string_view symbols) const {
-        return {static_cast<int>(map.rows.size()), static_cast<int>(map.rows[0].size()),
-                [&](Cell cell) { return symbols.find(symbolAt(cell)) != symbols.npos; }};
-    }
-
-    Area everywhere() const { return ~cellsOf(""); }
-
-    Area marked() const {
-        return everywhere().where([&](Cell cell) {
-            for (const MapFile::Mark& mark : map.marks) {
-                if (mark.cell == cell) return true;
-            }
-            return false;
-        });
-    }
-
     char symbolAt(Cell cell) const { return map.rows[cell.row][cell.col]; }
+    /// The cells written with any of these symbols.
+    Area cellsOf(std::string_view symbols) const;
+    Area everywhere() const { return ~cellsOf(""); }
+    /// The cells that marks take up.
+    Area marked() const;
 };
+
+/// The prop that draws a mark. An ornament is named after its prop.
+std::string propOf(const MapFile::Mark& mark);
 
 }  // namespace bake

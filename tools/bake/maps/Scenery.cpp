@@ -9,23 +9,51 @@ namespace bake {
 
 namespace {
 
-/// Trees of a kind keep together, and those on the north edge of a wood stay short of the cell
-/// behind them.
+/// The light of a prop that gives any.
+void paintAura(const Scene& scene, const std::string& prop, const Box& place) {
+    static const std::map<std::string, Rgb> auras{{"crystal", 0x2090d0},
+                                                  {"brazier", 0xff8820},
+                                                  {"campfire", 0xff8820},
+                                                  {"stove", 0xff8820},
+                                                  {"exit", 0x60d090}};
+    const auto aura = auras.find(prop);
+    if (aura != auras.end()) scene.canvas.glow(place.centre(), 52, aura->second, 0.26);
+}
+
+/// Things of a kind keep together in patches about `size` pixels across, but for a few strays.
+const std::string& kindAt(Point place, const PropNames& kinds, double size, Dice& dice) {
+    if (dice.chance(0.3)) return dice.pick(kinds);
+    const double patch = std::clamp(noise(place, size, 81) * 1.3 - 0.2, 0.0, 0.999);
+    return kinds[static_cast<size_t>(patch * kinds.size())];
+}
+
+/// A tree on the north edge of a wood stays short of the cell behind it.
 void paintTree(const Scene& scene, const Area& woods, Cell cell) {
-    const PropNames& kinds = scene.theme.trees;
     Dice dice(cell, 80);
     const Point foot = boxOf(cell).foot();
-    const double stand = std::clamp(noise(foot, 110, 81) * 1.3 - 0.2, 0.0, 0.999);
-    const std::string& kind =
-        dice.chance(0.2) ? dice.pick(kinds) : kinds[static_cast<size_t>(stand * kinds.size())];
+    const std::string& kind = kindAt(foot, scene.theme.trees, 110, dice);
+    const bool backed = woods.has(cell + kNorth);
+    const bool flanked = woods.has(cell + kEast) && woods.has(cell + kWest);
     const double scale =
-        woods.has(cell + kNorth) ? dice.between(0.85, 1.1) : dice.between(0.76, 0.86);
-    const Point stagger{cell.row % 2 ? 2.5 : -2.5, 2};
-    scene.props.stamp(kind, foot + stagger + dice.jitter(3, 2.5), scale);
+        backed ? dice.between(0.82, flanked ? 1.25 : 1.05) : dice.between(0.78, 0.9);
+    const Point stagger{(cell.row % 2 ? 1 : -1) * (flanked ? 6.0 : 2.0), 2};
+    scene.props.stamp(kind, foot + stagger + dice.jitter(3.5, backed ? 5 : 2), scale);
+}
+
+/// Mist lies in the depths of a wood, which lets a figure stand out against so many leaves.
+void paintMist(const Scene& scene, const Area& woods) {
+    woods.shrunk().scatter(1, 85, [&](Point at, Dice&) {
+        scene.canvas.haze(at, 56, 0x306c68, 0.05 + noise(at, 150, 86) * 0.2);
+    });
 }
 
 void paintClutter(const Scene& scene, Cell cell) {
-    scene.props.stamp(Dice(cell, 82).pick(scene.theme.clutter), boxOf(cell).foot());
+    Dice dice(cell, 82);
+    const Point foot = boxOf(cell).foot();
+    const std::string& kind = kindAt(foot, scene.theme.clutter, 80, dice);
+    const double scale = dice.between(0.88, 1.04);
+    scene.props.stamp(kind, foot + dice.jitter(3, 2), scale);
+    paintAura(scene, kind, boxOf(cell));
 }
 
 bool isHidden(const Scene& scene, const MapFile::Mark& mark) {
@@ -35,19 +63,13 @@ bool isHidden(const Scene& scene, const MapFile::Mark& mark) {
 
 }  // namespace
 
-std::string propOf(const MapFile::Mark& mark) {
-    if (mark.kind == "box") return "chest";
-    if (mark.kind == "door") return "stairs";
-    return mark.kind;
-}
-
 void paintLitter(const Scene& scene) {
     if (scene.theme.litter.empty()) return;
     const Area open = scene.cellsOf(".^") & ~(scene.marked() | scene.cellsOf("~%/").grown());
     for (Cell cell : open.cells()) {
         Dice dice(cell, 83);
         const Point middle = boxOf(cell).centre();
-        if (!dice.chance(noise(middle, 90, 84) * 0.26 - 0.03)) continue;
+        if (!dice.chance((noise(middle, 90, 84) - 0.3) * scene.theme.litterDensity)) continue;
         const std::string& name = dice.pick(scene.theme.litter);
         scene.props.stamp(name, middle + Point{0, 6} + dice.jitter(5, 4));
     }
@@ -60,8 +82,9 @@ void paintScenery(const Scene& scene) {
     const Area all = scene.everywhere();
     const std::vector<Box> plots = buildingPlots(scene.cellsOf("B"));
     for (Cell cell : all.cells()) {
-        for (const Box& plot : plots) {
-            if (cellAt({plot.x, plot.bottom() - 1}) == cell) paintBuilding(scene, plot);
+        for (size_t i = 0; i < plots.size(); ++i) {
+            if (cellAt({plots[i].x, plots[i].bottom() - 1}) == cell)
+                paintBuilding(scene, plots[i], i);
         }
         if (marked.has(cell)) continue;
         switch (scene.symbolAt(cell)) {
@@ -71,20 +94,22 @@ void paintScenery(const Scene& scene) {
             case 'i': scene.props.stamp(scene.theme.lamp, boxOf(cell).foot()); break;
         }
     }
-    // Marks come last: no tree or roof may hide a box.
+    paintMist(scene, woods);
+}
+
+void paintMarks(const Scene& scene) {
     for (const MapFile::Mark& mark : scene.map.marks) {
-        if (!isHidden(scene, mark)) scene.props.stamp(propOf(mark), boxOf(mark.cell).foot());
+        if (isHidden(scene, mark)) continue;
+        const Box place = scene.props.footprint(propOf(mark), mark.cell);
+        paintAura(scene, propOf(mark), place);
+        scene.props.stamp(propOf(mark), place.foot());
     }
 }
 
-void paintLight(const Scene& scene) {
+void paintLamplight(const Scene& scene) {
     const Area lamps = scene.cellsOf("i");
     for (Cell cell : lamps.cells()) {
-        scene.canvas.glow(boxOf(cell).centre() + Point{0, 4}, 76, scene.theme.lamplight, 0.38);
-    }
-    for (const MapFile::Mark& mark : scene.map.marks) {
-        if (mark.kind != "exit" || isHidden(scene, mark)) continue;
-        scene.canvas.glow(boxOf(mark.cell).centre(), 40, 0x80e0a0, 0.25);
+        scene.canvas.glow(boxOf(cell).centre() + Point{0, 4}, 84, scene.theme.lamplight, 0.32);
     }
 }
 

@@ -6,12 +6,10 @@ namespace bake {
 
 /// Flowers, pebbles and other flat trifles on open ground.
 void paintLitter(const Scene& scene);
-/// All that stands up: trees, clutter, fences, buildings, lamps and the map's marks.
+/// All that stands up: trees, clutter, fences, buildings and lamps.
 void paintScenery(const Scene& scene);
-/// The glow of lamps and of the ways out.
-void paintLight(const Scene& scene);
-
-/// The prop that draws a mark. An ornament is named after its prop.
-std::string propOf(const MapFile::Mark& mark);
+/// Boxes, doors, exits and ornaments. They go over the scenery: no tree or roof may hide a box.
+void paintMarks(const Scene& scene);
+void paintLamplight(const Scene& scene);
 
 }  // namespace bake

@@ -9,7 +9,7 @@ namespace {
 Theme village() {
     Theme theme;
     theme.clutter = {"haystack", "logs", "barrels", "haystack"};
-    theme.litter = {"daisies", "pebbles", "clover"};
+    theme.litter = {"daisies", "buttercups", "daisies", "pebbles", "clover"};
     return theme;
 }
 
@@ -17,7 +17,8 @@ Theme forest() {
     Theme theme;
     theme.ground = {0xa4d474, 0x8ec66a, 0x7ab864, 0x4c9058};
     theme.undergrowth = 0x3c845c;
-    theme.trees = {"tree_pine", "tree_round", "tree_round", "tree_teal", "tree_amber"};
+    theme.trees = {"tree_pine",  "tree_pine",  "tree_teal", "tree_round",
+                   "tree_round", "tree_birch", "tree_amber"};
     theme.litter = {"leaves", "toadstools", "clover"};
     theme.roofs = {{0xf8e49c, 0xdcb860, 0xac8444, 0x5c3c24}};
     theme.plaster = {0xf0d0a0, 0xdcb484, 0x7c4c30, 0x44281c};
@@ -27,28 +28,30 @@ Theme forest() {
 /// Also seen by night, which leaves little but green and blue: hence pale, and strong in value.
 Theme mountain() {
     Theme theme;
-    theme.ground = {0xa4d080, 0x92c278, 0x82b474, 0x548860};
-    theme.high = {0xf8f6d4, 0xe8eabc, 0xd4dcac, 0x5c7058};
+    theme.ground = {0x98c484, 0x86b67c, 0x76a878, 0x4c7c64};
+    theme.highFloor = Floor::Earth;
+    theme.high = {0xece4d0, 0xdcd4c4, 0xccc4bc, 0x847890};
+    theme.paving = {0xd0b48c, 0xc0a47c, 0xac9070, 0x80684c};
     theme.cliff = {0xc8bcc8, 0x8c80a0, 0x585074, 0x262040};
-    theme.steps = {0xffffff, 0xe8e0dc, 0x9c90a4, 0x443c58};
+    theme.steps = {0xf0e8dc, 0xd0c8c4, 0x9488a0, 0x443c58};
     theme.water = {0xa8f0f0, 0x58b4e4, 0x3c84cc, 0x28589c};
     theme.undergrowth = 0x5c9870;
     theme.trees = {"tree_pine", "tree_pine", "tree_teal", "tree_dead"};
     theme.clutter = {"rock", "boulders", "boulders"};
-    theme.litter = {"pebbles", "pebbles", "bones"};
+    theme.litter = {"pebbles", "heather", "heather", "moss", "bones"};
     theme.fence = Fence::Palisade;
     theme.fenceWood = {0xfff0d0, 0xdcc098, 0x94745c, 0x382428};
-    theme.roofs = {{0xc8a4ec, 0x8c64c0, 0x5c3c90, 0x281848}};
-    theme.plaster = {0xf0ecf0, 0xd8d4e0, 0x7c3448, 0x30203c};
+    theme.roofs = {{0xa890d0, 0x6c589c, 0x483874, 0x201838}};
+    theme.plaster = {0xf0ecf0, 0xc4bcd0, 0x8c3044, 0x30203c};
     return theme;
 }
 
 Theme river() {
     Theme theme;
     theme.ground = {0x98cc70, 0x82be66, 0x70b062, 0x488c54};
-    theme.trees = {"tree_teal", "tree_round", "tree_round", "tree_blossom"};
+    theme.trees = {"tree_teal", "tree_round", "tree_round", "tree_birch", "tree_blossom"};
     theme.clutter = {"rock", "boulders", "logs"};
-    theme.litter = {"daisies", "clover", "pebbles"};
+    theme.litter = {"daisies", "buttercups", "clover", "pebbles"};
     theme.roofs = {{0x8cc4d4, 0x4a8aac, 0x30608c, 0x1c3458},
                    {0xf8e49c, 0xdcb860, 0xac8444, 0x5c3c24}};
     return theme;
@@ -56,16 +59,18 @@ Theme river() {
 
 Theme camp() {
     Theme theme;
-    theme.ground = {0xacbc68, 0x9aae5e, 0x8aa258, 0x607c48};
-    theme.high = {0xecdca0, 0xdeca8c, 0xceb87c, 0x7c6c44};
+    theme.ground = {0xa4bc68, 0x92ae5e, 0x82a258, 0x587c48};
+    theme.highFloor = Floor::Earth;
+    theme.high = {0xecdcac, 0xe0cc98, 0xd2bc8a, 0x94784c};
+    theme.paving = {0xd0a874, 0xc09868, 0xac845c, 0x846040};
     theme.undergrowth = 0x5c844c;
     theme.trees = {"tree_pine", "tree_pine", "tree_round", "tree_amber"};
-    theme.clutter = {"crates", "barrels", "sacks", "weapon_rack", "crates", "logs"};
-    theme.litter = {"pebbles", "leaves"};
+    theme.clutter = {"logs", "barrels", "crates", "sacks", "haystack", "weapon_rack"};
+    theme.litter = {"pebbles", "leaves", "moss", "clover"};
     theme.fence = Fence::Palisade;
     theme.fenceWood = {0xe8c08c, 0xac7848, 0x7c5034, 0x40241c};
     theme.roofing = Roofing::Canvas;
-    theme.roofs = {{0xfff4dc, 0xc84840, 0x94303c, 0x50202c}};
+    theme.roofs = {{0x6c94b4, 0x4c749c, 0x345078, 0x1c2844}};
     theme.houses = {"tent"};
     return theme;
 }
@@ -78,7 +83,7 @@ Theme town() {
     theme.undergrowth = 0x64a45c;
     theme.trees = {"tree_blossom", "tree_fruit", "tree_fruit", "tree_round"};
     theme.clutter = {"fruit_basket", "flower_bush", "flower_bush"};
-    theme.litter = {"daisies", "clover", "toadstools"};
+    theme.litter = {"daisies", "buttercups", "clover", "toadstools"};
     theme.fenceWood = {0xffffff, 0xf8f0e0, 0xc8b4b4, 0x74586c};
     theme.houses = {"house_apple", "house_pumpkin", "house_pear", "house_plum"};
     return theme;
@@ -90,7 +95,7 @@ Theme fairywood() {
     theme.undergrowth = 0x60ac80;
     theme.water = {0xb0f8e8, 0x5cccdc, 0x4498d4, 0x346ca8};
     theme.wall = Wall::Thicket;
-    theme.wallTop = {0x408c80, 0x286468, 0x1c4858, 0x102840};
+    theme.wallTop = {0x60b49c, 0x307c78, 0x205464, 0x122c48};
     theme.wallFace = {0x806478, 0x584460, 0x382c4c, 0x181430};
     theme.trees = {"tree_blossom", "tree_blossom", "tree_lilac", "mushrooms"};
     theme.clutter = {"stump", "flower_bush"};
@@ -104,6 +109,9 @@ Theme fairywood() {
 Theme underground() {
     Theme theme;
     theme.floor = Floor::Flagstones;
+    theme.warmth = 0xe8c8a0;
+    theme.chill = 0x485c94;
+    theme.litterDensity = 0.35;
     theme.high = {0xd2c0ac, 0xc0ac9e, 0xb09c94, 0x6e5a68};
     theme.cliff = {0xa88c88, 0x866c78, 0x5c485e, 0x342840};
     theme.undergrowth = 0x4c6c74;
@@ -119,7 +127,8 @@ Theme underground() {
 Theme cabin() {
     Theme theme = underground();
     theme.floor = Floor::Planks;
-    theme.ground = {0xe0b47c, 0xd2a26c, 0xc49262, 0x8c5c40};
+    theme.ground = {0xd8ac78, 0xc89868, 0xb8885e, 0x80543c};
+    theme.chill = 0x80484c;
     theme.paving = {0x6ca8a0, 0x4c8888, 0x386c78, 0x203c4c};
     theme.wall = Wall::Timber;
     theme.wallTop = {0xa87048, 0x744830, 0x38221e, 0x241416};
@@ -181,14 +190,17 @@ Theme crypt() {
 Theme cave() {
     Theme theme = underground();
     theme.floor = Floor::Earth;
-    theme.ground = {0xa09cac, 0x908ca0, 0x827e96, 0x585474};
+    theme.ground = {0x9894a8, 0x86829a, 0x76728e, 0x4c486c};
+    theme.warmth = 0xb88cb0;
+    theme.chill = 0x288c98;
+    theme.litterDensity = 0.7;
     theme.road = Road::Dirt;
-    theme.paving = {0xc0b0a4, 0xb0a09c, 0x9c8c94, 0x74647c};
+    theme.paving = {0xb4a4a4, 0xa49498, 0x908490, 0x685c78};
     theme.wall = Wall::Rock;
-    theme.wallTop = {0x50446c, 0x382e54, 0x241c3c, 0x130f22};
+    theme.wallTop = {0x483c64, 0x342a50, 0x261e3e, 0x161028};
     theme.wallFace = {0x8878ac, 0x625488, 0x403462, 0x181228};
-    theme.clutter = {"crystal", "stalagmites", "stalagmites", "mushrooms"};
-    theme.litter = {"pebbles", "moss", "bones", "puddle", "toadstools"};
+    theme.clutter = {"crystal", "stalagmites", "boulders", "stalagmites", "mushrooms"};
+    theme.litter = {"pebbles", "moss", "bones", "puddle", "glowcaps", "glowcaps", "pebbles"};
     theme.hangings = {"bats", "gems"};
     return theme;
 }
@@ -196,23 +208,28 @@ Theme cave() {
 Theme lava() {
     Theme theme = cave();
     theme.ground = {0x8c747c, 0x7c6672, 0x6e5a6a, 0x483648};
+    theme.warmth = 0xe86838;
+    theme.chill = 0x443868;
+    theme.paving = {0xac9490, 0x9c8484, 0x887078, 0x604c58};
     theme.high = {0xd4b498, 0xc4a28c, 0xb49282, 0x704c4c};
     theme.cliff = {0xb0705c, 0x844c48, 0x583040, 0x2c1624};
     theme.steps = {0xe0c4a4, 0xbc9c88, 0x806064, 0x442c38};
-    theme.spires = {0x8c7098, 0x4c3c60, 0x2e2242, 0x160e22};
+    theme.spires = {0xb87c80, 0x5c4060, 0x342440, 0x180e22};
+    theme.depths = 0xf87428;
     theme.liquid = Liquid::Lava;
     theme.water = {0xffe070, 0xff9428, 0xe85420, 0x7c2424};
     theme.shore = {0xa85848, 0x784450, 0x48242c, 0x2c1420};
     theme.trees = {"tree_dead"};
     theme.clutter = {"boulders"};
-    theme.litter = {"embers", "pebbles", "embers", "bones"};
+    theme.litter = {"embers", "pebbles", "pebbles", "embers", "pebbles", "bones"};
     return theme;
 }
 
 Theme otherDimension() {
     Theme theme = underground();
     theme.floor = Floor::Tiles;
-    theme.ground = {0xa8a4d8, 0x9490cc, 0x8480c0, 0x585498};
+    theme.ground = {0x9490c4, 0x8480b8, 0x7470ac, 0x4c4888};
+    theme.warmth = 0xd090d8;
     theme.paving = {0x7c68c0, 0x604ca4, 0x483884, 0x281c54};
     theme.wall = Wall::Abyss;
     theme.wallTop = {0xa45cf0, 0x3860c8, 0x1c1440, 0x0c0824};

@@ -33,11 +33,14 @@ using PropNames = std::vector<std::string>;
 /// are a summer meadow.
 struct Theme {
     Floor floor = Floor::Turf;
+    std::optional<Floor> highFloor;  ///< If unlike the rest.
     Tones ground{0x9cc862, 0x88ba58, 0x76ac54, 0x528c4a};
     Tones high{0xd4e486, 0xbcd870, 0xa6ca64, 0x4a7440};
     Tones cliff{0xe0ac72, 0xbc8454, 0x8a5a44, 0x53332f};
     Tones steps{0xf6e6b4, 0xe2c488, 0xb08c60, 0x6a4a3c};
     Rgb undergrowth = 0x4c8c50;
+    Rgb warmth = 0xf0e878;  ///< Drifts over the ground in broad patches, by turns with `chill`.
+    Rgb chill = 0x288878;
 
     Road road = Road::Dirt;
     Tones paving{0xf2dca6, 0xe2c488, 0xcfac74, 0xa88a58};
@@ -50,6 +53,7 @@ struct Theme {
     Tones wallTop{0x8c88a0, 0x62607e, 0x444264, 0x201e38};
     Tones wallFace{0x8c88a0, 0x62607e, 0x444264, 0x272842};
     Tones spires{0xd0c8c4, 0x8c8aa2, 0x5a5c7e, 0x272842};  ///< What only fliers cross.
+    Rgb depths = 0x272842;                                 ///< Between the spires.
 
     Fence fence = Fence::Pickets;
     Tones fenceWood = kTimber;
@@ -60,9 +64,11 @@ struct Theme {
     Tones plaster{0xfff6dc, 0xf8e8c4, 0x8a5638, 0x54301e};  ///< Its shade is the framing.
     PropNames houses;  ///< Drawn for 3 by 3 cells; they replace any square building.
 
-    PropNames trees{"tree_round", "tree_round", "tree_pine", "tree_amber"};  ///< Grow in stands.
+    PropNames trees{"tree_pine", "tree_round", "tree_round", "tree_birch",
+                    "tree_amber"};  ///< Grow in stands.
     PropNames clutter{"rock", "stump", "logs"};
-    PropNames litter;    ///< Flat trifles on open ground.
+    PropNames litter;  ///< Flat trifles on open ground.
+    double litterDensity = 0.6;
     PropNames hangings;  ///< On the faces of walls.
     std::string lamp = "torch";
     Rgb lamplight = 0xff8820;

@@ -96,7 +96,7 @@ void paintBuiltWalls(const Scene& scene, const Area& walls, FacePainter paintFac
     const Region foot = walls.outline({});
     const Area faces = facesOf(walls);
     paintCastShadow(canvas, foot, 7);
-    canvas.region(foot).stroke(kShadow, 5, 0.12);
+    for (double reach : {5, 18}) canvas.region(foot).stroke(kShadow, reach, 0.08);
     canvas.region(foot).fill(tones.ink);
     canvas.region(foot).within([&] {
         auto faceOf = [](Cell cell) {
@@ -118,20 +118,15 @@ void paintCaveWalls(const Scene& scene, const Area& walls) {
     const Tones& face = scene.theme.wallFace;
     const Region foot = walls.outline({2, 0, 2, 16, 2});
     paintCastShadow(canvas, foot, 9);
-    canvas.region(foot).stroke(kShadow, 22, 0.1);
+    for (double reach : {22, 50, 84}) canvas.region(foot).stroke(kShadow, reach, 0.07);
     canvas.region(foot).fill(face.ink);
     paintRockFace(canvas, walls & ~walls.shrunk(), face);
     const Region roof = walls.outline({7, 10, 30, 16, 4});
     canvas.region(roof, {0, 4}).fill(face.ink, 0.4);
     canvas.region(roof).within([&] {
         canvas.region(roof).fill(top.shade);
-        walls.scatter(1, 53, [&](Point at, Dice& dice) {
-            const double size = dice.between(10, 18);
-            const Polygon ridge{{-size, 5}, {-size / 2, -size / 2}, {2, -size}, {size, 4}, {3, 9}};
-            canvas.polygon(ridge, at).shape(mix(top.shade, top.base, 0.4), top.ink);
-            canvas.polygon({ridge[0], ridge[1], ridge[2], {4, 0}, ridge[4]}, at).fill(top.base);
-        });
-        paintGloom(canvas, walls.shrunk(), top.ink, 0.16);
+        paintRockFace(canvas, walls, top);
+        paintGloom(canvas, walls, top.ink, 0.3);
         canvas.region(roof).stroke(top.base, 11, 0.7);
         canvas.region(roof).stroke(top.light, 5);
         canvas.region(roof).stroke(face.light, 2.2);
@@ -140,15 +135,15 @@ void paintCaveWalls(const Scene& scene, const Area& walls) {
 }
 
 void paintCrown(Canvas& canvas, Point at, double radius, Dice& dice, const Tones& tones) {
-    constexpr int kLobes = 8;
+    const int lobes = static_cast<int>(5 + radius / 4);
     const double turn = dice.roll();
     auto cloud = [&](Point centre, double size) -> Canvas& {
         auto rim = [&](double lobe, double reach) {
-            const double angle = (lobe + turn) * 2 * std::numbers::pi / kLobes;
+            const double angle = (lobe + turn) * 2 * std::numbers::pi / lobes;
             return centre + Point{std::cos(angle), std::sin(angle) * 0.85} * reach;
         };
         canvas.line({rim(0, size * 0.88)});
-        for (int lobe = 0; lobe < kLobes; ++lobe) {
+        for (int lobe = 0; lobe < lobes; ++lobe) {
             canvas.curve(rim(lobe + 0.5, size * dice.between(1.1, 1.3)),
                          rim(lobe + 1, size * 0.88));
         }
@@ -156,8 +151,15 @@ void paintCrown(Canvas& canvas, Point at, double radius, Dice& dice, const Tones
     };
     cloud(at, radius).shape(tones.shade, tones.ink, 1.1);
     cloud(at + Point{-0.1, -0.2} * radius, radius * 0.72).fill(tones.base);
-    cloud(at + Point{-0.25, -0.4} * radius, radius * 0.36)
-        .fill(mix(tones.base, tones.light, dice.between(0.4, 1)));
+    const Rgb lit = mix(tones.base, tones.light, dice.between(0.3, 0.9));
+    cloud(at + Point{-0.28, -0.42} * radius, radius * 0.34).fill(lit);
+    for (Point spot : Polygon{{0.25, -0.45}, {-0.45, 0.05}, {0.1, 0}}) {
+        const Point stem = at + spot * radius + dice.jitter(2, 2);
+        canvas.line({stem})
+            .curve(stem + Point{1, -3.5}, stem + Point{5, -2.5})
+            .curve(stem + Point{4, 1}, stem)
+            .fill(lit);
+    }
 }
 
 void paintTrunks(Canvas& canvas, Cell cell, const Tones& bark) {
@@ -187,18 +189,23 @@ void paintThicket(const Scene& scene, const Area& walls) {
         Dice dice(cell, 55);
         const Point middle = boxOf(cell).centre();
         Tones tones = leaves;
-        tones.base = mix(leaves.base, 0x484888, noise(middle, 130, 56) * 0.6);
+        tones.base = mix(leaves.base, 0x585098, noise(middle, 130, 56) * 0.8);
         if (core.has(cell)) {
             paintCrown(canvas, middle + dice.jitter(9, 9), dice.between(21, 28), dice, tones);
             continue;
         }
         const double lower = faces.has(cell) ? -3 : 7;
-        for (Point offset : Polygon{{-6, -7}, {7, -6}, {0, lower}}) {
-            paintCrown(canvas, middle + offset + dice.jitter(2, 2), dice.between(11, 14), dice,
+        for (Point offset : Polygon{{-6, -6}, {7, -5}, {0, lower}}) {
+            paintCrown(canvas, middle + offset + dice.jitter(3, 2), dice.between(11, 16), dice,
                        tones);
         }
     }
-    paintGloom(canvas, walls, leaves.ink, 0.13);
+    paintGloom(canvas, walls, leaves.ink, 0.1);
+    walls.scatter(1, 62, [&](Point at, Dice& dice) {
+        if (!dice.chance(noise(at, 100, 63) - 0.45)) return;
+        canvas.glow(at, 12, scene.theme.lamplight, 0.5);
+        canvas.oval(at, 1.2, 1.2).fill(0xf0ffc0);
+    });
 }
 
 /// Nothing at all: the floor is a slab afloat among stars.
@@ -244,7 +251,9 @@ void hangOrnaments(const Scene& scene) {
 void paintWalls(const Scene& scene) {
     const Area walls = scene.cellsOf("#i");
     switch (scene.theme.wall) {
-        case Wall::Crags: paintSpires(scene.canvas, walls, scene.theme.wallTop); break;
+        case Wall::Crags:
+            paintSpires(scene.canvas, walls, scene.theme.wallTop, scene.theme.wallTop.ink);
+            break;
         case Wall::Thicket: paintThicket(scene, walls); break;
         case Wall::Rock: paintCaveWalls(scene, walls); break;
         case Wall::Masonry: paintBuiltWalls(scene, walls, paintBricks); break;

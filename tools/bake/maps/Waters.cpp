@@ -43,7 +43,7 @@ void paintPool(const Scene& scene, const Area& area, const Region& pool) {
     });
     if (scene.theme.floor == Floor::Turf) {
         (area & ~offshore).scatter(1, 31, [&](Point at, Dice& dice) {
-            if (dice.chance(noise(at, 90, 32) - 0.5))
+            if (dice.chance(noise(at, 90, 32) - 0.4))
                 scene.props.stamp("lily_pads", at + Point{0, 8});
         });
     }
@@ -52,7 +52,7 @@ void paintPool(const Scene& scene, const Area& area, const Region& pool) {
 }
 
 void paintCrust(Canvas& canvas, Point at, Dice& dice, const Tones& lava) {
-    const double size = dice.between(3.5, 7.5);
+    const double size = dice.between(5, 11);
     Polygon plate;
     for (Point corner : Polygon{{-1, 0}, {-.5, -.6}, {.5, -.65}, {1, -.1}, {.4, .6}, {-.5, .55}}) {
         plate.push_back(at + (corner + dice.jitter(0.25, 0.15)) * size);
@@ -64,9 +64,12 @@ void paintCrust(Canvas& canvas, Point at, Dice& dice, const Tones& lava) {
 void paintLava(const Scene& scene, const Area& area, const Region& pool) {
     Canvas& canvas = scene.canvas;
     const Tones& lava = scene.theme.water;
-    paintDepths(canvas, area, lava.base, lava.light);
+    paintDepths(canvas, area, mix(lava.base, lava.shade, 0.55), lava.base);
+    area.scatter(1, 37, [&](Point at, Dice&) {
+        canvas.haze(at, 44, lava.light, std::max(0.0, 0.55 - noise(at, 60, 34)) * 1.8);
+    });
     area.scatter(2, 33, [&](Point at, Dice& dice) {
-        if (dice.chance(noise(at, 48, 34) - 0.3)) {
+        if (dice.chance(noise(at, 60, 34) * 2 - 0.85)) {
             paintCrust(canvas, at, dice, lava);
         } else if (dice.chance(0.4)) {
             canvas.line({at - Point{8, 0}}).curve(at + dice.jitter(3, 6), at + Point{8, 1});
@@ -117,7 +120,7 @@ void paintWater(const Scene& scene) {
     const Theme& theme = scene.theme;
     const Area open = scene.cellsOf("~=");
     // Water laps the foot of a cliff or a wall, with no beach between.
-    const Area sheer = scene.cellsOf("%#i") & open.grown() & ~scene.cellsOf(".,T").grown();
+    const Area sheer = scene.cellsOf("%/#i") & open.grown() & ~scene.cellsOf(".,T").grown();
     const Area area = open | sheer;
     const Region bank = shoreline(area, 0, 0);
     const Region pool = shoreline(area, 0, 4.5);
