@@ -39,7 +39,8 @@ public:
     /// With the cells of `passable` that can be reached from it.
     Area floodedThrough(const Area& passable) const;
 
-    Region outline(const Edge& edge) const;
+    /// Loops that leave the map close outside it.
+Region outline(const Edge& edge) const;
 
     /// Visits `across` by `across` loosely spaced points of each cell, far ones first.
     void scatter(int across, int salt, const std::function<void(Point, Dice&)>& visit) const;

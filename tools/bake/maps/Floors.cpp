@@ -66,9 +66,9 @@ void paintEarth(Canvas& canvas, const Area& area, const Tones& tones) {
 }
 
 /// A stone or a board, with a joint round it and a lit upper edge.
-void paintSlab(Canvas& canvas, const Box& box, double cornerRadius, const Tones& tones) {
+void paintSlab(Canvas& canvas, const Box& box, double cornerRadius, Rgb palest, Rgb darkest) {
     Dice dice(box.centre(), 7);
-    const Rgb colour = mix(tones.shade, tones.light, dice.between(0.1, 0.75));
+    const Rgb colour = mix(darkest, palest, dice.between(0.15, 0.8));
     const Box face = box.inset(0.5);
     canvas.box(face, cornerRadius).fill(mix(colour, kWhite, 0.13));
     canvas.box({face.x + 0.8, face.y + 1, face.width - 0.8, face.height - 1}, cornerRadius)
@@ -87,9 +87,9 @@ void paintFlagstones(Canvas& canvas, const Area& area, const Tones& tones) {
         const double height = dice.chance(0.75) ? kTile / 2 : kTile;
         for (double y = box.y; y < box.bottom(); y += height) {
             const double split = dice.chance(0.75) ? dice.between(11, 21) : kTile;
-            paintSlab(canvas, {box.x, y, split, height}, 2.5, tones);
+            paintSlab(canvas, {box.x, y, split, height}, 2.5, tones.light, tones.shade);
             if (split < kTile)
-                paintSlab(canvas, {box.x + split, y, kTile - split, height}, 2.5, tones);
+                paintSlab(canvas, {box.x + split, y, kTile - split, height}, 2.5, tones.light, tones.shade);
         }
         if (dice.chance(0.1)) paintCrack(canvas, box.centre() + Point{-9, -5}, dice, tones);
     }
@@ -101,10 +101,7 @@ void paintTiles(Canvas& canvas, const Area& area, const Tones& tones) {
         Dice dice(cell, 9);
         const Box box = boxOf(cell);
         const Point middle = box.centre();
-        if ((cell.row + cell.col) % 2) {
-            paintSlab(canvas, box, 1.5, {tones.light, 0, mix(tones.light, tones.base, 0.8), 0});
-        } else {
-            paintSlab(canvas, box, 1.5, {tones.base, 0, tones.shade, 0});
+        if ((cell.row + cell.col) % 2) { paintSlab(canvas, box, 1.5, tones.light, tones.base); } else { paintSlab(canvas, box, 1.5, tones.base, tones.shade);
             canvas.polygon({{0, -9}, {9, 0}, {0, 9}, {-9, 0}}, middle)
                 .stroke(tones.light, 1.1, 0.7);
             canvas.polygon({{0, -3}, {3, 0}, {0, 3}, {-3, 0}}, middle).fill(tones.light, 0.7);
@@ -124,7 +121,7 @@ void paintPlanks(Canvas& canvas, const Area& area, const Tones& tones) {
             if (start != cell.col && cell.col > 0 && area.has(cell + kWest)) continue;
             const Box box{start * kTile, boxOf(cell).y + board * kWidth, 3 * kTile, kWidth};
             Dice dice(box.centre(), 10);
-            paintSlab(canvas, box, 0, tones);
+            paintSlab(canvas, box, 0, tones.light, tones.shade);
             const Point grain = box.centre() + dice.jitter(26, 2.5);
             canvas.line({grain - Point{14, 0}}).curve(grain + Point{0, 1.5}, grain + Point{16, 0});
             canvas.stroke(tones.ink, 0.6, 0.3);

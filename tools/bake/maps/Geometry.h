@@ -42,6 +42,7 @@ using Polygon = std::vector<Point>;
 /// Closed loops: clockwise round land, anticlockwise round its holes.
 using Region = std::vector<Polygon>;
 
+/// Steps to a neighbouring cell.
 constexpr Cell kNorth{-1, 0}, kEast{0, 1}, kSouth{1, 0}, kWest{0, -1};
 constexpr Cell kSides[] = {kNorth, kEast, kSouth, kWest};
 

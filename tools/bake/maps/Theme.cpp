@@ -13,9 +13,11 @@ Theme village() {
     return theme;
 }
 
-Theme forest() {
-    Theme theme;
-    theme.ground = {0xa4d474, 0x8ec66a, 0x7ab864, 0x4c9058};
+/// Seen at dusk, which reddens it: hence cool.
+Theme forest() { Theme theme; theme.ground = {0x9cdc80, 0x84ce74, 0x70c06c, 0x449860};
+theme.paving = {0xe4e8b8, 0xd0d4a0, 0xb8c08c, 0x909868};
+theme.shore = {0xe8f4c8, 0xd4e0ac, 0x988860, 0x605440};
+theme.water = {0x98f8f0, 0x4cd0f0, 0x349ce0, 0x2a74b0};
     theme.undergrowth = 0x3c845c;
     theme.trees = {"tree_pine",  "tree_pine",  "tree_teal", "tree_round",
                    "tree_round", "tree_birch", "tree_amber"};
@@ -28,10 +30,10 @@ Theme forest() {
 /// Also seen by night, which leaves little but green and blue: hence pale, and strong in value.
 Theme mountain() {
     Theme theme;
-    theme.ground = {0x98c484, 0x86b67c, 0x76a878, 0x4c7c64};
+    theme.ground = {0xa4d094, 0x94c48c, 0x84b686, 0x588c6c};
     theme.highFloor = Floor::Earth;
-    theme.high = {0xece4d0, 0xdcd4c4, 0xccc4bc, 0x847890};
-    theme.paving = {0xd0b48c, 0xc0a47c, 0xac9070, 0x80684c};
+    theme.high = {0xf8f2e0, 0xeae4d4, 0xdad4cc, 0x847890};
+    theme.paving = {0xe0c8a0, 0xd0b890, 0xbca080, 0x8c7458};
     theme.cliff = {0xc8bcc8, 0x8c80a0, 0x585074, 0x262040};
     theme.steps = {0xf0e8dc, 0xd0c8c4, 0x9488a0, 0x443c58};
     theme.water = {0xa8f0f0, 0x58b4e4, 0x3c84cc, 0x28589c};
@@ -78,7 +80,8 @@ Theme camp() {
 Theme town() {
     Theme theme;
     theme.ground = {0xacd878, 0x9acc6c, 0x88c066, 0x5c9c58};
-    theme.road = Road::Cobbles;
+    theme.litterDensity = 1;
+theme.road = Road::Cobbles;
     theme.paving = {0xf8ecd4, 0xecdabc, 0xdcc4a8, 0xb49880};
     theme.undergrowth = 0x64a45c;
     theme.trees = {"tree_blossom", "tree_fruit", "tree_fruit", "tree_round"};
@@ -165,9 +168,9 @@ Theme palace() {
 
 Theme dungeon() {
     Theme theme = underground();
-    theme.ground = {0xb4b0a4, 0xa4a098, 0x969290, 0x64626c};
+    theme.ground = {0xc0b8a8, 0xb0a89c, 0xa29a94, 0x6c6870};
     theme.wallTop = {0x7c88a0, 0x4c5470, 0x24283e, 0x121426};
-    theme.wallFace = {0x8490a8, 0x606c88, 0x444c6c, 0x1c2036};
+    theme.wallFace = {0x707c9c, 0x4c5878, 0x363e5c, 0x181c30};
     theme.clutter = {"barrels", "crates", "boulders"};
     theme.litter = {"pebbles", "moss", "bones", "moss"};
     theme.hangings = {"chains", "grate", "ivy"};
@@ -236,7 +239,7 @@ Theme otherDimension() {
     theme.wallFace = {0x8078c0, 0x585098, 0x383070, 0x181038};
     theme.clutter = {"crystal"};
     theme.lamp = "obelisk";
-    theme.lamplight = 0x7050e0;
+    theme.lamplight = 0x402888;
     return theme;
 }
 
