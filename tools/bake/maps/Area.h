@@ -40,7 +40,7 @@ public:
     Area floodedThrough(const Area& passable) const;
 
     /// Loops that leave the map close outside it.
-Region outline(const Edge& edge) const;
+    Region outline(const Edge& edge) const;
 
     /// Visits `across` by `across` loosely spaced points of each cell, far ones first.
     void scatter(int across, int salt, const std::function<void(Point, Dice&)>& visit) const;

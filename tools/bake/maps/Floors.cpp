@@ -89,7 +89,8 @@ void paintFlagstones(Canvas& canvas, const Area& area, const Tones& tones) {
             const double split = dice.chance(0.75) ? dice.between(11, 21) : kTile;
             paintSlab(canvas, {box.x, y, split, height}, 2.5, tones.light, tones.shade);
             if (split < kTile)
-                paintSlab(canvas, {box.x + split, y, kTile - split, height}, 2.5, tones.light, tones.shade);
+                paintSlab(canvas, {box.x + split, y, kTile - split, height}, 2.5, tones.light,
+                          tones.shade);
         }
         if (dice.chance(0.1)) paintCrack(canvas, box.centre() + Point{-9, -5}, dice, tones);
     }
@@ -101,7 +102,10 @@ void paintTiles(Canvas& canvas, const Area& area, const Tones& tones) {
         Dice dice(cell, 9);
         const Box box = boxOf(cell);
         const Point middle = box.centre();
-        if ((cell.row + cell.col) % 2) { paintSlab(canvas, box, 1.5, tones.light, tones.base); } else { paintSlab(canvas, box, 1.5, tones.base, tones.shade);
+        if ((cell.row + cell.col) % 2) {
+            paintSlab(canvas, box, 1.5, tones.light, tones.base);
+        } else {
+            paintSlab(canvas, box, 1.5, tones.base, tones.shade);
             canvas.polygon({{0, -9}, {9, 0}, {0, 9}, {-9, 0}}, middle)
                 .stroke(tones.light, 1.1, 0.7);
             canvas.polygon({{0, -3}, {3, 0}, {0, 3}, {-3, 0}}, middle).fill(tones.light, 0.7);

@@ -14,10 +14,12 @@ Theme village() {
 }
 
 /// Seen at dusk, which reddens it: hence cool.
-Theme forest() { Theme theme; theme.ground = {0x9cdc80, 0x84ce74, 0x70c06c, 0x449860};
-theme.paving = {0xe4e8b8, 0xd0d4a0, 0xb8c08c, 0x909868};
-theme.shore = {0xe8f4c8, 0xd4e0ac, 0x988860, 0x605440};
-theme.water = {0x98f8f0, 0x4cd0f0, 0x349ce0, 0x2a74b0};
+Theme forest() {
+    Theme theme;
+    theme.ground = {0x9cdc80, 0x84ce74, 0x70c06c, 0x449860};
+    theme.paving = {0xe4e8b8, 0xd0d4a0, 0xb8c08c, 0x909868};
+    theme.shore = {0xe8f4c8, 0xd4e0ac, 0x988860, 0x605440};
+    theme.water = {0x98f8f0, 0x4cd0f0, 0x349ce0, 0x2a74b0};
     theme.undergrowth = 0x3c845c;
     theme.trees = {"tree_pine",  "tree_pine",  "tree_teal", "tree_round",
                    "tree_round", "tree_birch", "tree_amber"};
@@ -81,7 +83,7 @@ Theme town() {
     Theme theme;
     theme.ground = {0xacd878, 0x9acc6c, 0x88c066, 0x5c9c58};
     theme.litterDensity = 1;
-theme.road = Road::Cobbles;
+    theme.road = Road::Cobbles;
     theme.paving = {0xf8ecd4, 0xecdabc, 0xdcc4a8, 0xb49880};
     theme.undergrowth = 0x64a45c;
     theme.trees = {"tree_blossom", "tree_fruit", "tree_fruit", "tree_round"};

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "bake/maps/MapPainter.h"
+#include "platform/SourceError.h"
+
+namespace bake {
+namespace {
+
+const std::filesystem::path kProps =
+    std::filesystem::path(__FILE__).parent_path() / "../../assets/maps/props";
+
+std::vector<uint32_t> paint(const std::string& text) {
+    const MapFile map = MapFile::parse(text);
+    const int width = 32 * static_cast<int>(map.rows[0].size());
+    const int height = 32 * static_cast<int>(map.rows.size());
+    std::vector<uint32_t> pixels(width * height);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                            CAIRO_FORMAT_RGB24, width, height, 4 * width),
+        cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(image.get()),
+                                                                cairo_destroy);
+    paintMap(cr.get(), map, kProps);
+    EXPECT_EQ(cairo_status(cr.get()), CAIRO_STATUS_SUCCESS);
+    return pixels;
+}
+
+TEST(MapPainter, EveryThemePaintsEveryTerrainTheSameWayTwice) {
+    const std::string grid = "\ngrid\n#i#%H%B\n.,o^/^B\n~=~T+X*\n";
+    for (const char* theme :
+         {"cabin", "village", "forest", "mountain", "palace", "river", "camp", "town", "cave",
+          "lava", "library", "dungeon", "fairywood", "crypt", "void"}) {
+        const std::string text = "theme " + (theme + grid);
+        EXPECT_TRUE(paint(text) == paint(text)) << theme;
+    }
+}
+
+TEST(MapPainter, AnExitShowsOnlyWhereItCanBeWalkedOn) {
+    auto with = [](const std::string& mark) {
+        return paint("theme void\n" + mark + "\ngrid\n#.\n");
+    };
+    EXPECT_TRUE(with("exit 0 0") == with(""));
+    EXPECT_FALSE(with("exit 0 1") == with(""));
+}
+
+TEST(MapPainter, RefusesUnknownThemesAndMarks) {
+    EXPECT_THROW(paint("theme moon\ngrid\n.\n"), platform::SourceError);
+    try {
+        paint("theme cave\nbox 0 0\nteapot 0 0\ngrid\n.\n");
+        FAIL() << "the teapot was accepted";
+    } catch (const platform::SourceError& error) {
+        EXPECT_EQ(error.line, 3);
+    }
+}
+
+}  // namespace
+}  // namespace bake
