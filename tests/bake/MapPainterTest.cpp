@@ -10,9 +10,6 @@
 namespace bake {
 namespace {
 
-const std::filesystem::path kProps =
-    std::filesystem::path(__FILE__).parent_path() / "../../assets/maps/props";
-
 std::vector<uint32_t> paint(const std::string& text) {
     const MapFile map = MapFile::parse(text);
     const int width = 32 * static_cast<int>(map.rows[0].size());
@@ -24,7 +21,7 @@ std::vector<uint32_t> paint(const std::string& text) {
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(image.get()),
                                                                 cairo_destroy);
-    paintMap(cr.get(), map, kProps);
+    paintMap(cr.get(), map, MISTIDE_ASSETS "/maps/props");
     EXPECT_EQ(cairo_status(cr.get()), CAIRO_STATUS_SUCCESS);
     return pixels;
 }

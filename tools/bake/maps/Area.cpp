@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -152,4 +152,4 @@ void Area::scatter(int across, int salt, const std::function<void(Point, Dice&)>
     }
 }
 
-}  // namespace bake
+}  // namespace bake::maps

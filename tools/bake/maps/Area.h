@@ -6,7 +6,7 @@
 #include "bake/maps/Geometry.h"
 #include "bake/maps/Noise.h"
 
-namespace bake {
+namespace bake::maps {
 
 /// How an area's outline departs from the edges of its cells.
 struct Edge {
@@ -52,4 +52,4 @@ private:
     std::vector<Cell> members;
 };
 
-}  // namespace bake
+}  // namespace bake::maps

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -192,4 +192,4 @@ void paintBuilding(const Scene& scene, const Box& plot, size_t number) {
     paintStorey(scene, {plot.x + wing, plot.y - 4, plot.width - 2 * wing, plot.height - 62}, roof);
 }
 
-}  // namespace bake
+}  // namespace bake::maps

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -181,4 +181,4 @@ void Canvas::fillWith(cairo_pattern_t* owned) {
     cairo_pattern_destroy(owned);
 }
 
-}  // namespace bake
+}  // namespace bake::maps

@@ -7,7 +7,7 @@
 
 #include "bake/maps/Geometry.h"
 
-namespace bake {
+namespace bake::maps {
 
 /// 0xRRGGBB.
 using Rgb = uint32_t;
@@ -62,4 +62,4 @@ private:
     cairo_t* cr;
 };
 
-}  // namespace bake
+}  // namespace bake::maps

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -71,4 +71,4 @@ void paintFence(const Scene& scene, const Area& fences, Cell cell) {
     }
 }
 
-}  // namespace bake
+}  // namespace bake::maps

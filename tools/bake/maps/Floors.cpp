@@ -1,6 +1,6 @@
 #include "bake/maps/Floors.h"
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -229,4 +229,4 @@ void paintUndergrowth(const Scene& scene) {
                                       0.45);
 }
 
-}  // namespace bake
+}  // namespace bake::maps

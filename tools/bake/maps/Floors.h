@@ -2,7 +2,7 @@
 
 #include "bake/maps/Scene.h"
 
-namespace bake {
+namespace bake::maps {
 
 /// Covers the cells and those round them.
 void paintFloor(Canvas& canvas, const Area& area, Floor floor, const Tones& tones);
@@ -12,4 +12,4 @@ void paintRoads(const Scene& scene);
 /// Darkens the ground under trees and clutter, so that each clump reads as one patch of terrain.
 void paintUndergrowth(const Scene& scene);
 
-}  // namespace bake
+}  // namespace bake::maps

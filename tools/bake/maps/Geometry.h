@@ -5,7 +5,7 @@
 
 #include "game/Cell.h"
 
-namespace bake {
+namespace bake::maps {
 
 /// The side of a cell in map pixels.
 constexpr double kTile = 32;
@@ -54,4 +54,4 @@ inline Cell cellAt(Point point) {
             static_cast<int>(std::floor(point.x / kTile))};
 }
 
-}  // namespace bake
+}  // namespace bake::maps

@@ -6,7 +6,7 @@
 #include "bake/maps/Floors.h"
 #include "bake/maps/Rocks.h"
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -182,4 +182,4 @@ void paintHeights(const Scene& scene) {
     paintLadders(scene);
 }
 
-}  // namespace bake
+}  // namespace bake::maps

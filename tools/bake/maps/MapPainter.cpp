@@ -10,6 +10,7 @@
 
 namespace bake {
 
+using namespace maps;
 using platform::SourceError;
 
 void paintMap(cairo_t* cr, const MapFile& map, const std::filesystem::path& propsFolder) {

@@ -1,6 +1,6 @@
 #include "bake/maps/Noise.h"
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -30,4 +30,4 @@ double noise(Point place, double size, int salt) {
                 ease(height(0, 1), height(1, 1), within.x), within.y);
 }
 
-}  // namespace bake
+}  // namespace bake::maps

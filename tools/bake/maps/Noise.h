@@ -5,7 +5,7 @@
 
 #include "bake/maps/Geometry.h"
 
-namespace bake {
+namespace bake::maps {
 
 /// Chance that belongs to a place: the same place and salt always roll the same numbers, so
 /// editing one corner of a map leaves the rest of its picture as it was.
@@ -32,4 +32,4 @@ private:
 /// Smooth hills and hollows in [0, 1), about `size` pixels across.
 double noise(Point place, double size, int salt);
 
-}  // namespace bake
+}  // namespace bake::maps

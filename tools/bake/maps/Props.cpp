@@ -6,7 +6,7 @@
 
 #include "platform/SourceError.h"
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -60,4 +60,4 @@ Props::Image Props::render(const std::string& name, double scale) const {
     return image;
 }
 
-}  // namespace bake
+}  // namespace bake::maps

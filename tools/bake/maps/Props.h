@@ -7,7 +7,7 @@
 
 #include "bake/maps/Canvas.h"
 
-namespace bake {
+namespace bake::maps {
 
 /// The drawings of assets/maps/props, each rendered once for every size in which a map uses it.
 class Props {
@@ -32,4 +32,4 @@ private:
     std::map<std::pair<std::string, double>, Image> rendered;
 };
 
-}  // namespace bake
+}  // namespace bake::maps

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -90,4 +90,4 @@ void paintCastShadow(Canvas& canvas, const Region& foot, double length) {
     canvas.region(foot, {length / 2, length / 2}).fill(kShadow, 0.18);
 }
 
-}  // namespace bake
+}  // namespace bake::maps

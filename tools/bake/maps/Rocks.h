@@ -2,7 +2,7 @@
 
 #include "bake/maps/Scene.h"
 
-namespace bake {
+namespace bake::maps {
 
 /// Packs the cells with upright blocks of rock, each showing a top and two faces.
 void paintRockFace(Canvas& canvas, const Area& area, const Tones& tones);
@@ -11,4 +11,4 @@ void paintSpires(Canvas& canvas, const Area& area, const Tones& tones, Rgb depth
 /// The shadow that something raised throws to the south-east.
 void paintCastShadow(Canvas& canvas, const Region& foot, double length);
 
-}  // namespace bake
+}  // namespace bake::maps

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace bake {
+namespace bake::maps {
 
 Area Scene::cellsOf(std::string_view symbols) const {
     return {static_cast<int>(map.rows.size()), static_cast<int>(map.rows[0].size()),
@@ -25,4 +25,4 @@ std::string propOf(const MapFile::Mark& mark) {
     return mark.kind;
 }
 
-}  // namespace bake
+}  // namespace bake::maps

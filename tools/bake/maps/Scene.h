@@ -8,7 +8,7 @@
 #include "bake/maps/Theme.h"
 #include "game/maps/MapFile.h"
 
-namespace bake {
+namespace bake::maps {
 
 /// What every layer of the picture works from.
 struct Scene {
@@ -28,4 +28,4 @@ struct Scene {
 /// The prop that draws a mark. An ornament is named after its prop.
 std::string propOf(const MapFile::Mark& mark);
 
-}  // namespace bake
+}  // namespace bake::maps

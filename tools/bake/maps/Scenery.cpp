@@ -5,7 +5,7 @@
 #include "bake/maps/Buildings.h"
 #include "bake/maps/Fences.h"
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -113,4 +113,4 @@ void paintLamplight(const Scene& scene) {
     }
 }
 
-}  // namespace bake
+}  // namespace bake::maps

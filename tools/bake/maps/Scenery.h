@@ -2,7 +2,7 @@
 
 #include "bake/maps/Scene.h"
 
-namespace bake {
+namespace bake::maps {
 
 /// Flowers, pebbles and other flat trifles on open ground.
 void paintLitter(const Scene& scene);
@@ -12,4 +12,4 @@ void paintScenery(const Scene& scene);
 void paintMarks(const Scene& scene);
 void paintLamplight(const Scene& scene);
 
-}  // namespace bake
+}  // namespace bake::maps

@@ -2,7 +2,7 @@
 
 #include <map>
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -259,4 +259,4 @@ std::optional<Theme> themeNamed(const std::string& name) {
     return found->second();
 }
 
-}  // namespace bake
+}  // namespace bake::maps

@@ -6,7 +6,7 @@
 
 #include "bake/maps/Canvas.h"
 
-namespace bake {
+namespace bake::maps {
 
 /// One material from its lit side to its outline.
 struct Tones {
@@ -76,4 +76,4 @@ struct Theme {
 
 std::optional<Theme> themeNamed(const std::string& name);
 
-}  // namespace bake
+}  // namespace bake::maps

@@ -4,7 +4,7 @@
 
 #include "bake/maps/Rocks.h"
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -264,4 +264,4 @@ void paintWalls(const Scene& scene) {
     hangOrnaments(scene);
 }
 
-}  // namespace bake
+}  // namespace bake::maps

@@ -2,10 +2,10 @@
 
 #include "bake/maps/Scene.h"
 
-namespace bake {
+namespace bake::maps {
 
 /// The barrier cells in the theme's style. A wall's face is drawn inside its own cells, so it
 /// never hides a corridor.
 void paintWalls(const Scene& scene);
 
-}  // namespace bake
+}  // namespace bake::maps

@@ -1,6 +1,6 @@
 #include "bake/maps/Waters.h"
 
-namespace bake {
+namespace bake::maps {
 
 namespace {
 
@@ -170,4 +170,4 @@ void paintBridges(const Scene& scene) {
     }
 }
 
-}  // namespace bake
+}  // namespace bake::maps
