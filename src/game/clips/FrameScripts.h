@@ -3,3 +3,4 @@
 /// Name the frame scripts that the clips of assets/clips/ ask for. Called once, at start-up.
 void defineSceneScripts();
 void defineCombatScripts();
+void defineBodyScripts();

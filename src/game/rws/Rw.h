@@ -29,6 +29,7 @@ class Rw : public Clip {
 public:
     static constexpr int kCharacters = 41;
     static constexpr int kNoItem = -1;
+    static constexpr int kMaxMorale = 150;
     static constexpr int wpp = 200;  ///< The power that one weapon level adds.
     static constexpr std::array jobName{"武士", "射手", "巫师", "护卫", "牧师", "魔物"};
 
@@ -150,7 +151,7 @@ public:
 
     // Its figure.
     void show_hp();
-    /// The acted overlay, with the idle animation stopped; `haveAction` is the caller's to set.
+    /// The acted mark. `haveAction`, which stills the idle animation, is the caller's to set.
     void showActed(bool acted);
     /// The sprite's frame for `bianShen`.
     void showForm();
@@ -185,4 +186,42 @@ public:
 
 protected:
     explicit Rw(int character);
+
+    // What `init` asks of a character's class.
+    /// Sets the values that depend on its form.
+    virtual void bianShenValue() {}
+    /// Builds `wp` anew, sorted.
+    virtual void getWp() = 0;
+    /// Fills the lists of battle lines.
+    virtual void setDialogue() = 0;
+
+private:
+    static constexpr int kHasteBonus = 3;
+
+    // The steps of `setValue`.
+    void growStats();
+    void settleFlight();
+    void settleSpeed();
+    void settleMaxima();
+    void settleFightingValues();
+
+    /// Every frame: breathes while it may still act.
+    void f();
+    /// Refills its ammunition. True when some was missing.
+    bool reload();
+    /// The side that its cell is marked with.
+    SideCode sideOnGrid() const;
+
+    void wound(Rw& target, int damage, const WeaponRow& row);
+    void kill(Rw& target, const WeaponRow& row);
+    void getMoney(const Rw& target) const;
+    void getExp(const Rw& target);
+
+    // On the unit that a skill was cast on.
+    void beginSkill(SkillId skill);
+    void endSkill(SkillId skill);
+    void taunt() const;
+    void endTaunt() const;
+
+    Ref<Timer> wobble_;
 };

@@ -1,0 +1,38 @@
+#include "game/rws/CharacterText.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Runtime.h"
+
+namespace {
+
+CharacterText readCharacter(const nlohmann::json& entry) {
+    const auto text = [&](const char* key) { return entry.at(key).get<std::string>(); };
+    const auto lines = [&](const char* key) {
+        return entry.at(key).get<std::vector<std::string>>();
+    };
+    return {
+        .id = text("id"),
+        .t_zd = lines("t_zd"),
+        .t_hb = lines("t_hb"),
+        .t_lh = lines("t_lh"),
+        .t_mh = lines("t_mh"),
+        .t_hh = lines("t_hh"),
+        .t_die = lines("t_die"),
+        .profile = {text("profile"), text("personality"), text("origin")},
+    };
+}
+
+std::vector<CharacterText> readCharacters() {
+    const auto file = nlohmann::json::parse(platform::package().get("story/characters.json"));
+    std::vector<CharacterText> characters;
+    for (const auto& entry : file) characters.push_back(readCharacter(entry));
+    return characters;
+}
+
+}  // namespace
+
+const std::vector<CharacterText>& CharacterText::all() {
+    static const std::vector<CharacterText> characters = readCharacters();
+    return characters;
+}

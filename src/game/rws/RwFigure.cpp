@@ -1,0 +1,51 @@
+// How a unit looks and speaks on the map. Its clip is in assets/clips/units.json.
+
+#include <algorithm>
+
+#include "game/Game.h"
+#include "game/rws/Rw.h"
+
+namespace {
+
+constexpr int kIdleFrame = 1;
+constexpr int kWobbleTickMilliseconds = 30;
+constexpr std::array kWobble{-10, -20, -30, -40, -30, -20, -10, 0, 10, 20, 30, 20, 10, 0};
+
+}  // namespace
+
+void Rw::f() {
+    if (!onDisplay() || MC->frame() != kIdleFrame) return;
+    Clip& breathing = MC->clip("mc.mc.pose.motion");
+    if (zt == UnitAlive && !haveAction) {
+        breathing.play();
+    } else {
+        breathing.show(1);
+    }
+}
+
+void Rw::show_hp() {
+    hpMC->child("mc").scaleX = t_hp > 0 ? std::clamp(1.0 * hp / t_hp, 0.0, 1.0) : 0;
+}
+
+void Rw::showActed(bool acted) {
+    MC->child("over").alpha = acted ? 1 : 0;
+    MC->child("mc.mc").tint = acted ? Tint::multiply(0.6f, 0.6f, 0.7f) : Tint();
+}
+
+void Rw::showForm() {
+    MC->clip("mc.mc").show(bianShen);
+    MC->clip("mc.mc.pose").show(MC->frame());
+}
+
+void Rw::showDialogue(const std::vector<std::string>& lines) const {
+    Game::tf->alpha = 1;
+    Game::tf->field("t").text = cat(id, "：", lines.at(randomBelow(std::ssize(lines))));
+}
+
+void Rw::f_miss() {
+    if (wobble_) wobble_->cancel();
+    wobble_ = every(kWobbleTickMilliseconds, [this, tick = size_t{0}]() mutable {
+        MC->x = kWobble[tick];
+        if (++tick == kWobble.size()) std::exchange(wobble_, nullptr)->cancel();
+    });
+}
