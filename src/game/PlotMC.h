@@ -1,8 +1,12 @@
 #pragma once
 
 #include "game/Common.h"
+#include "game/TalkBox.h"
+#include "game/plots/Script.h"
 
+class PartyPlacement;
 class Plot;
+class WorldMap;
 
 enum ScriptState {
     ScriptIdle = -1,
@@ -26,5 +30,60 @@ public:
     /// A new object of the stage that `Game` names.
     static Ref<Plot> createPlot();
 
+    /// Ends an op whose line needs no click: the line after it becomes the current one, unshown.
+    static void finishAndStep();
+
     Ref<Plot> _plot;
+
+    void dismiss() override;
+
+private:
+    // The flow of scripts: PlotMC.cpp.
+    void f();
+    void mouseUp();
+    void check();
+    void startScene();
+    void checkRound();
+    bool readyForEvent() const;
+    void checkEvent();
+    void choose(int choice);
+    void endScript();
+    void clearScript();
+    void showCue();
+    const ScriptLine* currentLine() const;
+    bool standsOn(std::string_view token) const;
+
+    // The lines: PlotMCLines.cpp.
+    void showPlot();
+    void play(const script::Speech& line);
+    void play(const script::Narration& line);
+    void play(const script::Hide& line);
+    void play(const script::Sound& line);
+    void play(const script::Music& line);
+    void play(const script::LookAtCell& line);
+    void play(const script::LookAtUnit& line);
+    void play(const script::ChangeAi& line);
+    void play(const script::Background& line);
+    void play(const script::Select& line);
+    void play(const script::AddMan& line);
+    void play(const script::SubMan& line);
+    void play(const script::SetWeiZi& line);
+    void play(const script::DrawQu& line);
+    void play(const script::Aim& line);
+    void play(const script::ShowList& line);
+    void beginOp();
+    void march();
+
+    // The end of a stage: PlotMCOutcome.cpp.
+    bool stageIsOver() const;
+    void endStage();
+    static void changeMan();
+
+    const bool inBattle_;
+    TalkBox tf_;
+    int round_;                ///< The round seen last.
+    bool fightWaits_ = false;  ///< The running script has interrupted a confirmed attack.
+    Ref<Clip> cue_;            ///< Asks for a click while no talk box does.
+    Ref<WorldMap> worldMap_;
+    Ref<PartyPlacement> placement_;
 };

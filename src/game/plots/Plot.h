@@ -82,7 +82,8 @@ using DoneMarks = std::array<std::set<int>, Game::totalStage + 1>;
 class Plot : public Object {
 public:
     static constexpr int NoEvent = -1;
-    static constexpr int kDeploySlots = 3;  ///< The group that holds the deployment places.
+    static constexpr int kDeploySlots = 3;     ///< The group that holds the deployment places.
+    static constexpr int kWaveChallenge = 11;  ///< Its side-stage slot.
 
     /// The running stage's own note: nothing, a number or a list.
     static inline std::variant<std::monostate, int, std::vector<int>> re;
@@ -110,6 +111,7 @@ public:
     /// The unit of that character in the list or, without one, on the field. May be null.
     static Rw* search_Rw(int index, const Units& units);
     static Rw* search_Rw(int index);
+    static std::vector<int> charactersOf(const Units& units);
 
     int index = 0;
     std::string plotName;
@@ -152,8 +154,14 @@ public:
     void addMan(std::vector<int> groups);
     void subMan(SideCode side, const std::optional<std::vector<int>>& indexes = {});
     void drawQu(const std::vector<Cell>& cells);
+    /// The cell is on the grid and free, and its ground bears the unit.
+    static bool canStand(const Rw& unit, Cell cell);
     /// The free cell nearest to `from` on which the unit may stand.
     static std::optional<Cell> change_wz(const Rw& unit, Cell from);
+    /// Appends a unit to a side's list.
+    static void enlist(Rw& unit, SideCode side);
+    /// Shows the unit at that position of its list, with its effect, and looks at it.
+    static void showEntrance(SideCode side, size_t position);
 
     // These look at the cell of `Main::player`.
     std::optional<DoorRow> getDoor() const;
@@ -164,15 +172,25 @@ public:
 
 protected:
     /// Reads the title and scripts from assets/story/`story`.story. The stage's own constructor
-    /// sets its fields and then calls `build`.
+    /// sets its fields, and `t_page` if it has several pages, and then calls `build`.
     Plot(int stageIndex, std::string_view story);
 
     /// Runs `getMap`, `setBox` and `setLock`, and counts the boxes.
     void build();
     /// Fills `man`.
     virtual void setGroups() {}
-    /// Appends a section of the story to `tt`, with `number` in the place of each "{}".
-    void queue(std::string_view section, int number = 0);
+    /// Appends a section of the story to `tt`, with `numbers` in the places of its "{}".
+    void queue(std::string_view section, const std::vector<int>& numbers = {});
     /// Makes `event` the latest; true, for `f_aim` to return.
     static bool fire(int event);
+
+private:
+    void f_gcl();
+    /// Queues a section that a story may leave out.
+    void offer(std::string_view section);
+    /// Runs `step` for 0 to `count` − 1, one a tick, and a tick later hands the script back.
+    void pace(int milliseconds, size_t count, std::function<void(size_t)> step);
+
+    Story story_;
+    Ref<Timer> pacer_;
 };

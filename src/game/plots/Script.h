@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,11 +20,16 @@ struct Objective {
 /// The kinds of line that a script is made of. docs/assets.md says how they are written.
 namespace script {
 
+// Narrations that do something.
+inline constexpr std::string_view kWon = "通关";
+inline constexpr std::string_view kLost = "作战失败";
+inline constexpr std::string_view kReport = "显示战报";
+inline constexpr std::string_view kMarch = "显示地图动画";
+
 struct Speech {
     int speaker = 0;  ///< A character.
     std::string text;
 };
-/// Also the tokens "通关", "作战失败", "显示战报" and "显示地图动画".
 struct Narration {
     std::string text;
 };
@@ -85,11 +91,25 @@ using ScriptLine =
                  script::Aim, script::ShowList>;
 using Script = std::vector<ScriptLine>;
 
+namespace script {
+
+bool isInstant(const ScriptLine& line);
+bool isToken(const ScriptLine& line, std::string_view token);
+
+// What the talk box shows for them.
+std::string boxText(const Speech& speech);
+std::string boxText(const Narration& narration);
+
+}  // namespace script
+
 /// One file of assets/story/.
 struct Story {
+    /// A further test of each line, given with its number in the file.
+    using Check = std::function<void(const ScriptLine& line, int number)>;
+
     std::string title;
     std::map<std::string, Script, std::less<>> sections;  ///< "before", "round 1", "event 0" …
 
     /// Throws platform::SourceError.
-    static Story parse(std::string_view text);
+    static Story parse(std::string_view text, const Check& check = {});
 };

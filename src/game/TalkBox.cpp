@@ -1,0 +1,63 @@
+#include "game/TalkBox.h"
+
+namespace {
+
+constexpr int kChoices = 4;
+constexpr int kLeader = 0;
+
+}  // namespace
+
+void TalkBox::show(const script::Speech& speech) {
+    showText(script::boxText(speech));
+    showPortrait(speech.speaker);
+}
+
+void TalkBox::show(const script::Narration& narration) {
+    showText(script::boxText(narration));
+    box_->child("pic").alpha = 0;
+}
+
+void TalkBox::showCaption(const std::string& caption) {
+    showText(script::boxText(script::Narration{caption}));
+}
+
+void TalkBox::offer(const script::Select& select) {
+    showText("");
+    showPortrait(kLeader);
+    setChoices(select);
+}
+
+std::optional<int> TalkBox::pointedChoice() const {
+    for (int choice = 1; choice <= kChoices; ++choice) {
+        const Text& field = box_->field(cat("s", choice));
+        if (!field.text.empty() && field.pointerInBox()) return choice;
+    }
+    return std::nullopt;
+}
+
+void TalkBox::highlightChoice() {
+    const std::optional<int> pointed = pointedChoice();
+    for (int choice = 1; choice <= kChoices; ++choice) {
+        box_->child(cat("ds", choice)).alpha = choice == pointed;
+    }
+}
+
+void TalkBox::clearChoices() {
+    setChoices({});
+    highlightChoice();
+}
+
+void TalkBox::showText(std::string text) {
+    box_->alpha = 1;
+    box_->field("t").text = std::move(text);
+}
+
+void TalkBox::showPortrait(int character) {
+    Clip& portrait = box_->clip("pic");
+    portrait.alpha = 1;
+    portrait.show(character + 1);
+}
+
+void TalkBox::setChoices(const script::Select& select) {
+    for (int i = 0; i < kChoices; ++i) box_->field(cat("s", i + 1)).text = select.choices[i];
+}

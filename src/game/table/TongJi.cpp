@@ -1,0 +1,54 @@
+#include "game/table/TongJi.h"
+
+#include "game/Game.h"
+#include "game/Main.h"
+#include "game/PlotMC.h"
+#include "game/SL.h"
+#include "game/Sounds.h"
+#include "game/plots/Plot.h"
+#include "game/table/Rw_list.h"
+
+namespace {
+
+int boxesOpened(const Plot& plot) { return plot.t_box - static_cast<int>(plot.box.size()); }
+
+int stageScore(const Plot& plot) {
+    const int base = std::max(0, 2000 - 200 * Game::die - 10 * Main::round);
+    const int placesSpared = plot.maxRw > 0 ? plot.maxRw - Rw_list::sendRw : 0;
+    return base + 100 * Game::kill + 500 * placesSpared + 200 * boxesOpened(plot);
+}
+
+void addToTotals() {
+    Game::t_die += Game::die;
+    Game::t_kill += Game::kill;
+    Game::t_loaded += Game::sl->loadCount(Game::num);
+    Game::t_round += Main::round;
+    Game::t_score += Game::score;
+}
+
+}  // namespace
+
+TongJi::TongJi() : Clip("TongJi") {
+    moveTo({275, 75});
+    Game::STAGE->add(this);
+    child("submit").visible = !Game::AND;
+    Sounds::f_sound("确定");
+
+    const Plot& plot = Main::plot();
+    Game::score = stageScore(plot);
+    addToTotals();
+    field("r").text = cat(Main::round);
+    field("k").text = cat(Game::kill);
+    field("d").text = cat(Game::die);
+    field("j").text = plot.maxRw > 0 ? cat(Rw_list::sendRw, "/", plot.maxRw) : "-/-";
+    field("b").text = cat(boxesOpened(plot), "/", plot.t_box);
+    field("s").text = cat(Game::score);
+    field("ts").text = cat(Game::t_score);
+
+    onRelease(child("submit"), [] { Game::submitScore(); });
+    onRelease(child("ok"), [this] {
+        dismiss();
+        PlotMC::finishAndStep();
+        Sounds::f_sound("确定");
+    });
+}
