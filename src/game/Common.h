@@ -43,6 +43,7 @@ void exchangeSort(List& list, Test outOfOrder) {
 
 /// Text colours that carry a meaning.
 namespace colors {
+inline constexpr Color kText = 0xFFF6E4;  ///< What a text field starts with.
 inline constexpr Color kWhite = 0xFFFFFF;
 inline constexpr Color kUnmet = 0xFF0000;     ///< A requirement that fails, a row that is unusable.
 inline constexpr Color kDisabled = 0x666666;  ///< A button that does nothing now.

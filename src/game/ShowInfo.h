@@ -1,12 +1,16 @@
 #pragma once
 
 #include "game/Common.h"
+#include "game/rws/Equipment.h"
 
-struct EquipmentRow;
+struct WeaponRow;
 
 /// Fills the panels that the camp and the battle share. It keeps nothing.
 class ShowInfo {
 public:
+    static constexpr int kWeaponRows = 5;
+    static constexpr int kSkillLines = 6;
+
     /// A unit's status.
     static void showInfo(Node& panel, const Rw& unit);
     /// Its weapons, which this sorts.
@@ -15,4 +19,17 @@ public:
     static void showJJ(Node& panel, const Rw& unit);
     /// An item; with `extras`, who wears this very row and its rolled attributes.
     static void showZbInfo(Node& panel, const EquipmentRow& item, bool extras);
+
+    // Pieces that other windows show in the same way.
+
+    /// The fields `hp` and `mp` and the bars `hp_mc` and `mp_mc`, their names ending in `suffix`.
+    static void showGauges(Node& panel, const Rw& unit, double barWidth = 100,
+                           std::string_view suffix = {});
+    /// A skill's name and cost, coloured by whether it can be cast.
+    static void showSkill(Text& line, const Rw& unit, size_t slot);
+    /// The name behind the sign of its kind.
+    static std::string markedName(const WeaponRow& weapon);
+    /// "+5", "+0", "-5".
+    static std::string withSign(int value);
+    static Color rankColor(Rank rank);
 };

@@ -22,4 +22,12 @@ public:
     static inline bool b_end = false;  ///< Remove it on its next frame.
 
     explicit Arrow(TutorialStep step = TutorialLeader);
+
+private:
+    void showArrow();
+    void moveToStep();
+    bool hidden() const;
+    void finish();
+
+    TutorialStep shown_ = TutorialOff;
 };

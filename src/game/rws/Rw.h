@@ -137,6 +137,7 @@ public:
     const WeaponRow& weapon() const { return wp.at(now_w); }
     /// It has the ammunition, PP and morale for the row.
     bool canAfford(const WeaponRow& row) const;
+    bool hasLearnt(size_t slot) const { return slot < js.size() && js[slot].unlockLevel <= level; }
     bool slotInUse(size_t slot) const { return slot < b_js.size() && b_js[slot]; }
     void obey(const AiOverride& orders);
 

@@ -6,4 +6,9 @@
 class DxWindow : public Clip {
 public:
     explicit DxWindow(Cell pressed);
+
+private:
+    void showTerrain(Cell cell);
+    void showField(int type);
+    void follow();
 };

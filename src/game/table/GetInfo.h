@@ -20,4 +20,12 @@ public:
     void info_1(Rw& unit, const Before& before, bool withDrops);
     /// After opening a box.
     void info_2(const Rw& unit, const BoxRow& box);
+
+private:
+    void addLine(std::string_view line);
+    void addMaterials();
+    void present();
+    void close();
+
+    bool endsStrike_ = false;  ///< The strike that opened it is still the one that runs.
 };

@@ -29,4 +29,16 @@ public:
 
     /// With `swallow` it ignores the release that is on its way up.
     explicit Menu(Rw& unit, bool swallow = false);
+
+private:
+    /// Whether the unit stands beside someone it can persuade; sets `shuode_arr_num`.
+    static bool showShuode(const Rw& unit);
+    static std::vector<MenuCommand> commandsFor(const Rw& unit);
+    static std::vector<MenuCommand> commandsBeforeMoving(const Rw& unit);
+
+    void showRows();
+    void mouseUp();
+
+    std::vector<MenuCommand> list_;
+    bool swallow_;
 };

@@ -15,4 +15,10 @@ public:
     };
 
     explicit Tips(Mode mode);
+
+private:
+    void mouseUp();
+    void confirm() const;
+
+    Mode mode_;
 };

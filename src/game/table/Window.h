@@ -8,4 +8,19 @@ public:
     enum Page { Status = 1, Weapons };
 
     explicit Window(Rw& unit, Page page = Weapons);
+
+private:
+    void showPage(Page page);
+    bool canUse(int row) const;
+    /// The row that a click would pick now.
+    std::optional<int> rowUnderPointer() const;
+    void highlight();
+    void mouseUp();
+    void goBack();
+    void turnPage();
+    void toggleProfile();
+    void choose(int row);
+
+    Ref<Rw> unit_;
+    bool picksCounter_;  ///< Opened from the forecast, for a unit under attack.
 };

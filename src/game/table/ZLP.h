@@ -13,4 +13,8 @@ public:
     static inline std::map<int, int> dj;    ///< Counts by item; 0 is the key.
 
     ZLP();
+
+private:
+    void fillSlots();
+    void close();
 };

@@ -1,0 +1,104 @@
+#include "game/table/Window.h"
+
+#include <algorithm>
+
+#include "game/Game.h"
+#include "game/Main.h"
+#include "game/ShowInfo.h"
+#include "game/effect/Arrow.h"
+#include "game/rws/Rw.h"
+#include "game/table/Menu.h"
+
+Window::Window(Rw& unit, Page page)
+    : Clip("Window"), unit_(&unit), picksCounter_(Main::zt == BattleForecast) {
+    moveTo({100, 80});
+    if (!picksCounter_) Main::zt = BattleBusy;
+    if (unit.index == 0 && Arrow::zt >= TutorialLeader && Arrow::zt <= TutorialAttackOk) {
+        Arrow::zt = TutorialWeapon;
+        if (page == Status) Arrow::b_hide = true;
+    }
+    showPage(page);
+    child("b_change").visible = !picksCounter_;
+    Game::MC->add(this);
+    onRelease(*this, [this] { mouseUp(); });
+    onFrame([this] { highlight(); });
+}
+
+void Window::showPage(Page page) {
+    show(page);
+    if (page == Status) return ShowInfo::showInfo(child("info"), *unit_);
+    ShowInfo::showWp(child("wp"), *unit_);
+    for (int row = 0; row < std::ssize(unit_->wp); ++row) {
+        if (!canUse(row)) field(cat("wp.b", row, ".n")).color = colors::kUnmet;
+    }
+}
+
+bool Window::canUse(int row) const {
+    const WeaponRow& weapon = unit_->wp[row];
+    if (picksCounter_) {
+        return !weapon.isSupport() && std::count(Main::fj_arr.begin(), Main::fj_arr.end(), row) > 0;
+    }
+    return unit_->canAfford(weapon) && (Main::moveZt == 0 || weapon.wpAfterMove);
+}
+
+std::optional<int> Window::rowUnderPointer() const {
+    if (frame() != Weapons || unit_->haveAction || Main::occupant(unit_->cell()) != SidePlayer) {
+        return std::nullopt;
+    }
+    for (int row = 0; row < std::ssize(unit_->wp); ++row) {
+        if (canUse(row) && child(cat("wp.b", row)).pointerOnShape()) return row;
+    }
+    return std::nullopt;
+}
+
+void Window::highlight() {
+    if (frame() != Weapons) return;
+    const auto hovered = rowUnderPointer();
+    for (int row = 0; row < ShowInfo::kWeaponRows; ++row) {
+        child(cat("wp.b", row, ".mc")).visible = row == hovered;
+    }
+}
+
+void Window::mouseUp() {
+    if (child("back").pointerOnShape()) {
+        goBack();
+    } else if (child("b_change").pointerOnShape()) {
+        turnPage();
+    } else if (frame() == Status && child("info").pointerInBox()) {
+        toggleProfile();
+    } else if (const auto row = rowUnderPointer()) {
+        choose(*row);
+    }
+}
+
+void Window::goBack() {
+    dismiss();
+    if (picksCounter_) return;
+    if (Main::occupant(unit_->cell()) == SidePlayer) {
+        make<Menu>(*unit_, /*swallow=*/true);
+    } else {
+        Main::zt = BattleIdle;
+    }
+}
+
+void Window::turnPage() {
+    showPage(frame() == Status ? Weapons : Status);
+    if (Arrow::zt == TutorialWeapon) Arrow::b_hide = frame() == Status;
+}
+
+void Window::toggleProfile() {
+    Clip& info = clip("info");
+    if (info.frame() == 1) {
+        info.show(2);
+        ShowInfo::showJJ(info, *unit_);
+    } else {
+        info.show(1);
+        ShowInfo::showInfo(info, *unit_);
+    }
+}
+
+void Window::choose(int row) {
+    if (!picksCounter_) Menu::zt = CmdWeaponPicked;
+    unit_->now_w = row;
+    dismiss();
+}
