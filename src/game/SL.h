@@ -2,12 +2,15 @@
 
 #include "game/Common.h"
 #include "game/SaveSlot.h"
-
-class Plot;
+#include "game/save/SlotCheck.h"
+#include "game/save/Store.h"
 
 /// The save store: the slots in memory and on disk, and the way between a slot and the live game.
 class SL {
 public:
+    static constexpr int kAutoSlot = 1;
+    static constexpr int kMemorySlots = 10;  ///< Numbered from 1.
+
     SL();
 
     /// The stage object that a load has built, until the next script player takes it.
@@ -16,21 +19,34 @@ public:
     bool loaded = false;
 
     void f_save(SaveSlot& slot) const;
+    /// For the two snapshots, and for slots that `faultOf` has nothing against.
     void f_load(SaveSlot& slot);
     /// Brings a snapshot's money, storage, materials and roster up to date.
     void f_update(SaveSlot& snapshot) const;
+
+    MemorySlot& memorySlot(int number) { return slots_.at(number - 1); }
+    /// Saves the running battle and writes the store. On false the slot holds what it held before.
+    bool saveTo(int number);
+    /// Saves into slot 1. If the store cannot be written now, its next write takes the save along.
     void autoSave();
     /// Writes the store. False when it could not be written.
-    bool flush();
+    bool flush() { return sss_.write(); }
 
     /// Battles begun, over all plays.
-    int battleCount() const;
+    int battleCount() const { return sss_.battleCount(); }
     /// Counts a fresh battle and returns its serial.
-    int beginBattle();
-    int loadCount(int battleSerial) const;
+    int beginBattle() { return sss_.beginBattle(); }
+    int loadCount(int battleSerial) const { return sss_.loadCount(battleSerial); }
 
     /// The slot that `f_save` would write now.
     std::string currentSlotJson() const;
     /// Puts a slot from the portal's cloud, unchecked outside input, into memory slot `index` + 1.
     void receiveCloudSlot(int index, std::string_view json);
+
+private:
+    SaveSlot currentSlot() const;
+    void resumeBattle(SaveSlot& slot);
+
+    Store sss_;
+    std::array<MemorySlot, kMemorySlots> slots_;
 };

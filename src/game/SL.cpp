@@ -1,0 +1,88 @@
+#include "game/SL.h"
+
+#include "game/Game.h"
+#include "game/Gd.h"
+#include "game/Main.h"
+#include "game/PlotMC.h"
+#include "game/save/GetDateAndTime.h"
+#include "game/save/LiveState.h"
+#include "game/save/SlotText.h"
+
+SL::SL() {
+    for (int number = 1; number <= kMemorySlots; ++number) {
+        memorySlot(number) = readSlot(sss_.slotText(number));
+    }
+}
+
+void SL::f_save(SaveSlot& slot) const {
+    slot.ss = &slot == &Game::ss ? nullptr : std::make_shared<const SaveSlot>(Game::ss);
+    slot.b_d = GetDateAndTime::init();
+    slot.saved = true;
+    captureGame(slot);
+}
+
+void SL::f_load(SaveSlot& slot) {
+    // A battle from a slot without a snapshot has no camp to go back to: the party stays as it is.
+    if (!slot.saved) return;
+
+    sss_.countLoad(slot.num);
+    flush();
+    restoreGame(slot);
+    if (&slot == &Game::ss) return;
+
+    Game::ss = slot.ss ? *slot.ss : SaveSlot{};
+    resumeBattle(slot);
+}
+
+void SL::resumeBattle(SaveSlot& slot) {
+    loaded = true;
+    _plot = PlotMC::createPlot();
+    restoreStage(slot, *_plot);
+    Main::AI = false;
+
+    if (slot.pl_px && slot.pl_py) {
+        Rw& walker = *Main::p_arr.front();
+        walker.px = *std::exchange(slot.pl_px, std::nullopt);
+        walker.py = *std::exchange(slot.pl_py, std::nullopt);
+    }
+    Main::gd = make<Gd>(Game::zt == SceneBattle ? Gd::LoadInBattle : Gd::Load);
+}
+
+void SL::f_update(SaveSlot& snapshot) const {
+    captureParty(snapshot);
+    // Where the party stood in the small battle means nothing in the dungeon.
+    for (UnitRecord& record : snapshot.t_rw) {
+        record.haveAction = false;
+        record.px = record.py = record.page = 0;
+    }
+}
+
+bool SL::saveTo(int number) {
+    SaveSlot slot = currentSlot();
+    std::string before = std::exchange(sss_.slotText(number), writeSlot(slot));
+    if (!flush()) {
+        sss_.slotText(number) = std::move(before);
+        return false;
+    }
+    memorySlot(number) = {std::move(slot)};
+    return true;
+}
+
+void SL::autoSave() {
+    memorySlot(kAutoSlot) = {currentSlot()};
+    sss_.slotText(kAutoSlot) = writeSlot(memorySlot(kAutoSlot).slot);
+    flush();
+}
+
+SaveSlot SL::currentSlot() const {
+    SaveSlot slot;
+    f_save(slot);
+    return slot;
+}
+
+std::string SL::currentSlotJson() const { return writeSlot(currentSlot()); }
+
+void SL::receiveCloudSlot(int index, std::string_view json) {
+    if (loaded || index < 0 || index >= kMemorySlots) return;
+    memorySlot(index + 1) = readSlot(json);
+}

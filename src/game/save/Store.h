@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The player's store "slg": `arr`, the slots; `num`, the battles begun; and `loaded`, the loads of
+/// each battle. It holds each slot as its text, so that a write neither spends time on the slots
+/// that did not change nor alters one that this game cannot read.
+class Store {
+public:
+    /// Reads it. What is no store at all is set aside, and this one starts empty.
+    Store();
+
+    /// Slots 0 to 10; "{}" is an empty one.
+    std::string& slotText(int number) { return arr_.at(number); }
+
+    int battleCount() const { return num_; }
+    int beginBattle();
+    int loadCount(int battleSerial) const;
+    void countLoad(int battleSerial);
+
+    /// All or nothing.
+    bool write() const;
+
+private:
+    bool read(std::string_view text);
+    std::string loadsText() const;
+
+    std::vector<std::string> arr_;
+    int num_ = 0;
+    std::map<int, int> loaded_;  ///< By serial, which in a slot from elsewhere may be anything.
+};
