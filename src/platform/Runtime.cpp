@@ -100,6 +100,8 @@ void pressPointer() {
 
 void releasePointer() { bubble(Event::Release, display().pick(pointer())); }
 
+void focusOn(Text& field) { runtime().focus = &field; }
+
 void typeText(std::string_view text) {
     if (!runtime().focus) return;
     std::string& edited = runtime().focus->text;

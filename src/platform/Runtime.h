@@ -40,7 +40,9 @@ void runFrame();
 void movePointer(Point to);
 void pressPointer();
 void releasePointer();
-/// Edits the input field that was pressed last, if any; '\b' takes a character back.
+/// Gives the keyboard to an input field, as a press on it does.
+void focusOn(Text& field);
+/// Edits the field that has the keyboard, if any; '\b' takes a character back.
 void typeText(std::string_view text);
 void releaseKey();
 

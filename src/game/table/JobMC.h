@@ -6,4 +6,9 @@
 class JobMC : public Clip {
 public:
     JobMC();
+
+private:
+    void mouseUp();
+    void pick(int job);
+    void highlight(int job);
 };

@@ -1,0 +1,112 @@
+#include "game/Sounds.h"
+
+#include <map>
+
+#include "game/Game.h"
+#include "game/rws/Rw.h"
+
+namespace {
+
+constexpr int kLooped = 999999;
+constexpr double kVoiceVolume = 0.3;
+
+struct Track {
+    std::string_view asset;
+    int variants = 0;  ///< Above 0: one of that many, numbered from 1, drawn at each start.
+    int times = kLooped;
+};
+
+struct Effect {
+    std::string_view asset;
+    int startMilliseconds = 0;
+};
+
+struct Voice {
+    std::string_view prefix;
+    int count = 0;
+};
+
+// clang-format off
+const std::map<std::string_view, Track> kTracks{
+    {"m_片头曲", {"Begin"}},             {"m_前言音乐", {"QianYan", 0, 1}},
+    {"m_休整音乐", {"Repair"}},          {"m_过场音乐", {"GC"}},
+    {"m_危机音乐1", {"Warning1"}},       {"m_片尾音乐", {"Ending"}},
+    {"m_战场音乐1", {"War1"}},           {"m_战场音乐2", {"War2"}},
+    {"m_战场音乐3", {"War3"}},           {"m_战场音乐", {"War", 2}},
+    {"m_敌人攻击1", {"EnemyAttack1"}},   {"m_敌人攻击2", {"EnemyAttack2"}},
+    {"m_敌人攻击", {"EnemyAttack", 2}},
+};
+
+const std::map<std::string_view, Effect> kEffects{
+    {"对战", {"Fight"}},     {"击中", {"Hit"}},        {"躲闪", {"Miss"}},      {"抵挡", {"DiDang"}},
+    {"死亡", {"Boom"}},      {"登场", {"DengChang"}},  {"装备", {"ZB"}},        {"装备2", {"ZB2"}},
+    {"锁住了", {"Lock"}},    {"解锁", {"Unlock", 200}}, {"水中", {"InWater"}},  {"开炮", {"KaiPao"}},
+    {"精神", {"JingShen"}},  {"升级", {"JingShen"}},   {"升降", {"JingShen"}},  {"强化", {"JingShen"}},
+    {"打开", {"Open"}},      {"恢复", {"Open"}},       {"关闭", {"Close"}},     {"选择", {"Select"}},
+    {"确定", {"OK"}},        {"待命", {"DaiMing"}},    {"武士", {"QS"}},        {"射手", {"SS"}},
+    {"巫师", {"FS"}},        {"护卫", {"DiDang"}},     {"牧师", {"JS"}},
+};
+
+/// By character.
+constexpr std::array<Voice, Rw::kCharacters> kVoices{{
+    {"yunche_", 3},   {"danruo_", 2},  {"bailu_", 2},     {"qiangge_", 2},  {"tielan_", 2},
+    {"ayue_", 2},     {"xiaoman_", 2}, {"dundun_", 2},    {"diya_", 2},     {"motai_", 2},
+    {"jingzhe_", 2},  {"xingyao_", 2}, {"shuanghua_", 2}, {"yexun_", 2},    {"chizhao_", 2},
+    {"jiangluo_", 3}, {"youwo_", 2},   {"yuezheng_", 2},  {"feisun_", 2},   {"zhuguo_", 2},
+    {"yingzhu_", 2},  {"yingyu_", 1},  {"xuemei_", 2},    {"qingning_", 3}, {"chengxia_", 2},
+    {"devil_", 2},    {"devil_", 2},   {"devil_", 2},     {},               {},
+    {"fairy_", 2},    {"fairy_", 2},   {"fairy_", 2},     {"soldier_", 2},  {"soldier_", 2},
+    {"soldier_", 2},  {},              {},                {},               {},
+    {"soldier_", 2},
+}};
+// clang-format on
+
+/// The number of each story stage's battle track, from stage 1.
+constexpr std::array kStageTracks{3, 3, 2, 1, 3, 2, 3, 1, 2, 3, 1, 2};
+
+}  // namespace
+
+void Sounds::f_bgm(std::string_view key) {
+    if (observer) observer(key);
+    if (key != "clear" && (!key.starts_with("m_") || key == bgmKey_)) return;
+    platform::stopSound(bgm_);
+    bgmKey_ = key;
+
+    const auto found = kTracks.find(key);
+    if (found == kTracks.end()) return;
+    const Track& track = found->second;
+    std::string asset = cat("music.", track.asset);
+    if (track.variants > 0) asset += cat(randomBelow(track.variants) + 1);
+    bgm_ =
+        platform::playSound(asset, {.volume = bgmVolume_, .times = track.times, .streamed = true});
+}
+
+void Sounds::f_sound(std::string_view name) {
+    if (observer) observer(name);
+    if (name == "clear") return platform::stopSound(bgs);
+    const auto effect = kEffects.find(name);
+    if (effect == kEffects.end()) return playVoice(name);
+    bgs = platform::playSound(
+        cat("sound.", effect->second.asset),
+        {.volume = bgsVolume_, .startMilliseconds = effect->second.startMilliseconds});
+}
+
+void Sounds::playVoice(std::string_view name) {
+    for (int character = 0; character < Rw::kCharacters; ++character) {
+        const Voice& voice = kVoices[character];
+        if (voice.count == 0 || Rw::nameOf(character) != name) continue;
+        const int take = voice.count > 1 ? randomBelow(voice.count) : 0;
+        if (bgsVolume_ <= 0) return;
+        bgs = platform::playSound(cat("voice.", voice.prefix, take), {.volume = kVoiceVolume});
+        bgsVolume_ = kNormalVolume;
+        return;
+    }
+}
+
+void Sounds::getStageBGM() {
+    f_bgm("clear");
+    if (Game::fb) return f_bgm("m_战场音乐");
+    if (Game::gameStage >= 1 && Game::gameStage <= std::ssize(kStageTracks)) {
+        f_bgm(cat("m_战场音乐", kStageTracks[Game::gameStage - 1]));
+    }
+}

@@ -1,0 +1,148 @@
+#include "GameTest.h"
+
+#include "game/plots/Plot.h"
+
+namespace {
+
+/// In the talk box, clear of its choices.
+constexpr Point kTalkSpot{600, 485};
+
+Driver::Options storingIn(platform::Storage& store, Driver::Options options) {
+    if (!options.storage) options.storage = &store;
+    return options;
+}
+
+[[noreturn]] void stuck(std::string_view what) {
+    std::string open;
+    for (const std::string& name : Driver::open()) {
+        if (!name.starts_with("Rw") || name == "Rw_list") open += " " + name;
+    }
+    throw std::runtime_error(cat(what, "; scene ", +Game::zt, ", battle ", +Main::zt, ", script ",
+                                 +PlotMC::zt, ", turn ", +Main::turn, ", round ", Main::round,
+                                 ", open:", open, ", talk: ", Driver::talk()));
+}
+
+}  // namespace
+
+Draws::Draws(std::initializer_list<double> draws, double then) : waiting_(draws) {
+    platform::overrideRandom([this, then] {
+        ++made_;
+        if (waiting_.empty()) return then;
+        const double draw = waiting_.front();
+        waiting_.pop_front();
+        return draw;
+    });
+}
+
+Draws::~Draws() { platform::overrideRandom({}); }
+
+Driver::Options GameTest::usualOptions() {
+    return {.packageFolder = MISTIDE_PACKAGE_FOLDER, .debugControls = true};
+}
+
+GameTest::GameTest(Driver::Options options) : game(storingIn(store, std::move(options))) {}
+
+void GameTest::tap(std::string_view path) {
+    if (!game.tap(path)) stuck(cat(path, " is not shown"));
+}
+
+std::string GameTest::textOf(std::string_view path) {
+    const auto* field = dynamic_cast<const Text*>(Driver::find(path));
+    if (!field) stuck(cat("the text ", path, " is not shown"));
+    return field->text;
+}
+
+void GameTest::until(const std::function<bool()>& condition, int mostFrames) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame == mostFrames) stuck("waited in vain");
+        game.frames();
+    }
+}
+
+void GameTest::untilShown(std::string_view path) {
+    until([path] { return shown(path); });
+}
+
+void GameTest::toTitle() {
+    if (Game::zt == SceneTitle) return;
+    tap("b_startGame");
+    tap("b_know");
+    until([] { return Game::zt == SceneTitle; });
+}
+
+void GameTest::newGame(int job) {
+    toTitle();
+    tap("newGame");
+    tap(cat("JobMC.b", job));
+    tap("JobMC.ok");
+    if (!Game::qianyan) return;
+    game.click(kTalkSpot);
+    game.click(kTalkSpot);
+    until([] { return Game::zt == SceneBattle && !Game::turn; });
+}
+
+void GameTest::toCamp(int stagesWon, int job) {
+    toTitle();
+    if (!game.type("xg.t", cat(stagesWon + 1))) stuck("the title has no start-stage field");
+    newGame(job);
+    game.frames(12);
+}
+
+void GameTest::depart() {
+    const Point ok = Driver::centreOf(Game::MC->child("ok"));
+    game.click(ok);
+    proceedUntil([] { return Game::zt == SceneBattle && !Game::turn; });
+}
+
+void GameTest::toBattle(int stage, int job) {
+    if (stage == 1) {
+        newGame(job);
+    } else {
+        toCamp(stage - 1, job);
+        depart();
+    }
+    proceedUntil(playersMove);
+}
+
+bool GameTest::playersMove() {
+    return Game::zt == SceneBattle && !Game::turn && Main::zt == BattleIdle && !Main::AI &&
+           !Main::gd && PlotMC::zt == ScriptIdle;
+}
+
+void GameTest::deployEveryone() {
+    constexpr int kRowsOnPage = 8;
+    for (size_t listed = 0; listed < Rw::t_rw.size(); ++listed) {
+        if (listed > 0 && listed % kRowsOnPage == 0) tap("Rw_list.b_down");
+        tap(cat("Rw_list.b", listed % kRowsOnPage));
+    }
+    tap("Rw_list.ok");
+}
+
+void GameTest::proceed() {
+    const bool inStory = Game::zt == SceneStoryBefore || Game::zt == SceneStoryAfter;
+    if (Game::zt == SceneBattle) {
+        // Looking only where these windows lie keeps long battles quick.
+        for (const Node* layer : {Game::STAGE.get(), Game::MC.get()}) {
+            for (const auto& window : layer->children()) {
+                const std::string_view name = window->className();
+                if (name == "Rw_list") return deployEveryone();
+                if (name == "AimMC") return tap("AimMC.back");
+                if (name == "TongJi") return tap("TongJi.ok");
+                if (name == "ZLP") return tap("ZLP.ok");
+                if (name == "DzWindow" && Main::turn != SidePlayer && game.tap("DzWindow.b_ok"))
+                    return;
+            }
+        }
+    }
+    if ((inStory || Game::zt == SceneBattle) && PlotMC::zt == ScriptWaitClick) {
+        return game.click(kTalkSpot);
+    }
+    game.frames();
+}
+
+void GameTest::proceedUntil(const std::function<bool()>& condition, int mostSteps) {
+    for (int step = 0; !condition(); ++step) {
+        if (step == mostSteps) stuck("played on in vain");
+        proceed();
+    }
+}

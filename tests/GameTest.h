@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <functional>
+
+#include "game/Game.h"
+#include "game/Main.h"
+#include "game/PlotMC.h"
+#include "game/rws/Rw.h"
+#include "hosts/headless/Driver.h"
+
+/// Dictates the next random draws, each in [0, 1); after them every draw is `then`.
+class Draws {
+public:
+    Draws(std::initializer_list<double> draws, double then = 0.5);
+    ~Draws();
+
+    /// The draw that makes `randomBelow(100)` give `value`.
+    static constexpr double percent(int value) { return (value + 0.5) / 100; }
+
+    int made() const { return made_; }
+
+private:
+    std::deque<double> waiting_;
+    int made_ = 0;
+};
+
+/// The whole game, standing at its intro, played through real input. The helpers that cannot get
+/// where they are going throw, which fails the test.
+class GameTest : public testing::Test {
+protected:
+    /// With the debug controls. A fixture that needs another start passes its own options.
+    static Driver::Options usualOptions();
+    explicit GameTest(Driver::Options options = usualOptions());
+
+    /// Clicks what `Driver::find` finds.
+    void tap(std::string_view path);
+    static bool shown(std::string_view path) { return Driver::find(path) != nullptr; }
+    static std::string textOf(std::string_view path);
+    /// Runs frames until the condition holds.
+    void until(const std::function<bool()>& condition, int mostFrames = 3000);
+    void untilShown(std::string_view path);
+
+    void toTitle();
+    /// Chooses a job and skips the prologue: stage 1's battle scene, with its title playing.
+    void newGame(int job = 0);
+    /// The camp of a new game that has won `stagesWon` (1..12), with the roster that goes with it.
+    void toCamp(int stagesWon, int job = 0);
+    /// From the camp, through the story, to the next stage's battle scene with its title playing.
+    void depart();
+    /// From the intro to the player's first idle moment in a story stage, everyone deployed.
+    void toBattle(int stage, int job = 0);
+
+    /// One step towards getting on with the game: clicks through talk, objectives, reports and
+    /// loot, deploys as many units as may go, confirms forecasts of attacks on the player's units,
+    /// or else runs a frame.
+    void proceed();
+    void proceedUntil(const std::function<bool()>& condition, int mostSteps = 30000);
+    /// The player may give an order.
+    static bool playersMove();
+
+    MemoryStorage store;
+    Driver game;
+
+private:
+    void deployEveryone();
+};

@@ -1,0 +1,168 @@
+// Turns assets/ into the game's package. docs/assets.md describes the sources.
+
+#include <iostream>
+
+#include "bake/FontBaker.h"
+#include "bake/Oven.h"
+#include "bake/clips/ClipBaker.h"
+#include "bake/maps/MapPainter.h"
+#include "bake/pictures/Encoding.h"
+#include "bake/pictures/SvgBaker.h"
+#include "bake/sound/SoundBaker.h"
+
+namespace bake {
+
+namespace {
+
+using platform::cat;
+using platform::Package;
+using platform::PictureData;
+
+constexpr double kMapDensity = 1.5;
+constexpr int kMapQuality = 78;
+constexpr double kCellSize = 32;
+
+class Bake {
+public:
+    Bake(const fs::path& project, const fs::path& cache)
+        : project_(project), assets_(project / "assets"), oven_(cache) {}
+
+    void run(const fs::path& output) {
+        // The slowest first, so that none is left running alone.
+        addSounds();
+        addMaps();
+        addPictures();
+        entries_ = oven_.run();
+        addTexts();
+        const Entries debugClips = addClips();
+        addFont();
+
+        const std::string package = Package::build(entries_);
+        check(package);
+        replaceFile(output / "mistide.pak", package);
+        replaceFile(output / "debug.pak", Package::build(debugClips));
+    }
+
+private:
+    /// Changes when any file in these folders does.
+    std::string fingerprint(std::initializer_list<const char*> folders) const {
+        std::string all = readFile(project_ / "src/platform/PictureData.h");
+        for (const char* folder : folders) {
+            for (const auto& file : filesUnder(project_ / folder)) all += readFile(file);
+        }
+        return cat(platform::checksum(all));
+    }
+
+    void addSounds() {
+        const std::string tools = fingerprint({"tools/bake/sound"});
+        for (const fs::path& file : filesUnder(assets_ / "sound")) {
+            oven_.add(file, tools + readFile(file), [file] {
+                Entries sounds;
+                for (auto& [name, ogg] : bakeSounds(file, MISTIDE_SOUND_FONT)) {
+                    sounds["sound/" + name] = std::move(ogg);
+                }
+                return sounds;
+            });
+        }
+    }
+
+    void addMaps() {
+        const std::string tools =
+            cat(std::to_string(kMapDensity), kMapQuality,
+                fingerprint({"tools/bake/maps", "tools/bake/pictures", "assets/maps/props"}));
+        for (const fs::path& file : filesUnder(assets_ / "maps", ".map")) {
+            const std::string source = readFile(file);
+            oven_.add(file, tools + source, [=, props = assets_ / "maps/props"] {
+                const MapFile map = MapFile::parse(source);
+                const PictureRecipe recipe{
+                    .box = {0, 0, kCellSize * map.rows[0].size(), kCellSize * map.rows.size()},
+                    .density = kMapDensity,
+                    .quality = kMapQuality};
+                return Entries{
+                    {cat(PictureData::kFolder, "maps.", file.stem().string()),
+                     encodePicture(recipe, [&](cairo_t* cr) { paintMap(cr, map, props); })}};
+            });
+        }
+    }
+
+    void addPictures() {
+        const std::string tools = fingerprint({"tools/bake/pictures"});
+        for (const fs::path& file : filesUnder(assets_ / "pictures", ".svg")) {
+            const std::string name =
+                file.lexically_relative(assets_ / "pictures").replace_extension();
+            const fs::path folder = file.parent_path() / "folder.json";
+            const Json settings =
+                fs::exists(folder) ? parseJson(folder, readFile(folder)) : Json::object();
+            const std::string source = readFile(file);
+            oven_.add(file, cat(tools, name, settings.dump(), source),
+                      [=] { return bakeSvg(name, source, settings); });
+        }
+    }
+
+    /// The game reads these as they are written.
+    void addTexts() {
+        for (const auto& files :
+             {filesUnder(assets_ / "maps", ".map"), filesUnder(assets_ / "story")}) {
+            for (const fs::path& file : files) {
+                entries_[file.lexically_relative(assets_).string()] = readFile(file);
+            }
+        }
+    }
+
+    Entries addClips() {
+        std::set<std::string> pictures;
+        for (const auto& [name, bytes] : entries_) {
+            if (name.starts_with(PictureData::kFolder)) {
+                pictures.insert(name.substr(PictureData::kFolder.size()));
+            }
+        }
+        std::vector<ClipFile> files;
+        for (const fs::path& file : filesUnder(assets_ / "clips", ".json")) {
+            files.push_back({file, readFile(file)});
+        }
+        BakedClips clips = bakeClips(files, pictures);
+        entries_.merge(clips.shipped);
+        return std::move(clips.debug);
+    }
+
+    void addFont() {
+        FontBaker font(readFile(MISTIDE_FONT));
+        for (const char* folder : {"assets/story", "assets/clips", "src/game"}) {
+            for (const fs::path& file : filesUnder(project_ / folder)) {
+                whileReading(file, [&] { font.need(readFile(file)); });
+            }
+        }
+        entries_["font"] = font.subset();
+    }
+
+    /// The checks that need the finished package.
+    void check(const std::string& file) const {
+        Package package;
+        package.mount(file);
+        for (const fs::path& json : filesUnder(assets_ / "story", ".json")) {
+            parseJson(json, readFile(json));
+        }
+    }
+
+    fs::path project_;
+    fs::path assets_;
+    Oven oven_;
+    Entries entries_;
+};
+
+}  // namespace
+
+}  // namespace bake
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: bake PROJECT OUTPUT_FOLDER CACHE_FOLDER\n";
+        return 2;
+    }
+    try {
+        bake::Bake(argv[1], argv[3]).run(argv[2]);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
