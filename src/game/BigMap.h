@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/Common.h"
+#include "game/MapOverview.h"
 
 /// The overview map. The next click closes it.
-class BigMap : public Clip {
+class BigMap : public MapOverview {
 public:
     BigMap();
 };

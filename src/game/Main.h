@@ -10,6 +10,8 @@ class Plot;
 class PlotMC;
 class S_map;
 class ZLP;
+struct Area;
+struct Decision;
 
 /// Numbered in tenths: some states lie between two others.
 enum BattleState {
@@ -28,6 +30,7 @@ enum BattleState {
 };
 
 /// The battle scene. Its state is static, for the windows, rules, scripts and saves that share it.
+/// Its functions are spread over battle/ by topic.
 class Main : public Object {
 public:
     Main();
@@ -85,6 +88,10 @@ public:
     static Units& side(SideCode code);
     /// The four lists in one: player, enemies, allies, third force.
     static Units everyone();
+    /// Alive and, in a dungeon, on the page that is shown.
+    static bool isOnField(const Rw& unit);
+    /// Who stands on a cell of the grid. May be null.
+    static Rw* unitAt(Cell cell);
     /// The stage being fought.
     static Plot& plot();
     static SideCode occupant(Cell cell) { return mapArr[cell].dx.dxSide; }
@@ -93,6 +100,10 @@ public:
     static Point centre(Cell cell) { return corner(cell) + Point{wh / 2, wh / 2}; }
     /// May lie outside the grid.
     static Cell pointerCell();
+    static bool pointerOnBar();
+    static bool pointerOnMinimap();
+    /// The player is choosing a unit, a destination or a target, and may scroll the map meanwhile.
+    static bool playerIsLooking();
 
     /// Puts a side's units on the grid and the display, from `first` on.
     static void showMan(const Units& units, SideCode code, size_t first = 0);
@@ -103,11 +114,116 @@ public:
     static void duiqi(Point corner);
     /// Clamps the camera. True when it had to move it.
     static bool bianJie();
-    static void clearQu(bool eraseDrawing = true);
+    static void clearQu();
     /// Clears the acted marks.
     static void f_haveAction(const Units& units = everyone());
+    /// Spreads and paints the fields of `s_dm` afresh.
+    static void dm_init();
     /// Ends a unit's action: no undo, and unless in test mode it has acted.
     static void finishAction(Rw& unit);
     /// Lets go of all that the last battle left behind.
     static void forget();
+
+private:
+    // Scene.cpp: the scene's life, its frame and its curtains.
+    static void beginFreshBattle();
+    void f();
+    static void showCursor();
+    static void guideArrow();
+    static bool all_haveAction();
+    static void endAction();
+    static void watchCurtain();
+    static void turnPage();
+    static void reload();
+    static void finishLoad();
+    static void removeBeatenEnemy();
+    static void halt();
+    static void endScene();
+
+    // Grid.cpp: the map, its units and the camera.
+    static void createMap();
+    static void createLayers();
+    static void showBar();
+    static void showRound();
+    static void replaceMinimap();
+    static void setIndex();
+
+    // Input.cpp: the pointer.
+    void mouseDown();
+    void mouseUp();
+    void drag();
+    void endDrag();
+    static void clickBar();
+    void explore(Cell cell);
+    void clickCell(Cell cell);
+    static void selectUnit(Cell cell);
+    void chooseDestination(Cell cell);
+    void chooseTarget(Cell cell);
+    void chooseArea(Cell cell);
+    static void leaveTargeting();
+
+    // Commands.cpp: what the menu asks for, and the strikes that player and AI share.
+    void carryOutCommand();
+    static void beginTargeting();
+    static void setFlight(bool flying);
+    static void withdraw();
+    static void persuade();
+    void enterSmallBattle();
+    void undoMove();
+    static void openForecast(Rw& defender);
+    static void support(Rw& target);
+    static void strikeArea(std::optional<Cell> burstCentre);
+
+    // Painting.cpp: ranges and fields. The ranges are those of `player`, and go into `md`.
+    /// Also enters `BattleMoveRange`.
+    static void drawMove();
+    static void drawThreat();
+    static void drawAttack(Direction facing);
+    static void drawBurst(Cell burstCentre);
+    static void showTargets(Area area);
+    static Direction facingPointer();
+    static void clearRangesForStrike();
+    static void castField(std::optional<Cell> burstCentre);
+    static void drawDm(const FieldRow& field);
+    static void countFieldsDown();
+    void f_dm();
+
+    // Phases.cpp: whose turn it is, and the AI's units.
+    void f_time();
+    static void endPhase();
+    static void endRound();
+    static void beginPlayerPhase();
+    void f_AI(const Units& units);
+    void act(const Decision& decision);
+    void attackAfterWalk();
+
+    // Walking.cpp
+    /// Starts `player` on its way, over the move range if `restricted`. False when there is none.
+    bool search(Cell goal, bool restricted = true);
+    void MC_play(std::vector<Cell> road);
+    void goMap();
+    void stepTowards(Cell next);
+    static void putWalkerOn(Cell cell);
+    void stopWalking();
+    void arrive();
+    bool isStoppedBy(Cell next) const;
+    void stopInFrontOf(Cell next);
+    void lookAround();
+
+    static inline Ref<Main> running_;  ///< Outlives the scene's clip, to tidy up after it.
+
+    bool mouseD = false;  ///< A press that may become a drag is held.
+    bool pressedMinimap_ = false;
+    Point pressedAt_;
+    BattleState s_zt = BattleIdle;  ///< The state before the drag.
+    Cell dm_center;                 ///< Of the burst being previewed.
+    double dm_alpha = -0.01;        ///< The step of the fields' pulse.
+
+    Ref<Timer> roadTimer;
+    std::vector<Cell> roadList;  ///< The cells of the walk, after its start.
+    size_t timer_i = 0;          ///< The one being walked to.
+    bool halfway_ = false;       ///< A step takes two ticks.
+    Cell walkStart_;
+    SideCode s_dx3 = SideNone;  ///< The walker's code, which no cell holds during the walk.
+    Ref<Rw> endMC;              ///< Whom the AI walks to attack, or the explorer has walked into.
 };

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "game/Common.h"
+#include "game/MapOverview.h"
 
-/// The minimap: frame 1 shown, frame 2 hidden.
-class S_map : public Clip {
+/// The minimap: frame 1 shown, frame 2 hidden. Dragging on it moves the camera.
+class S_map : public MapOverview {
 public:
     S_map();
 
     /// Draws it afresh for the stage in play.
     void createMap();
-    /// Redraws the units' squares.
-    void showMan();
+
+private:
+    void beginDrag();
+    void drag();
+    void endDrag();
+
+    bool dragging_ = false;
 };

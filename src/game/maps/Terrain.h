@@ -35,6 +35,15 @@ struct MapCell {
     TerrainRow dx;
 };
 
+/// A step from one cell to the other goes over a cliff's edge, which only fliers may do.
+inline bool P_WITH_G(const MapCell& from, const MapCell& to) {
+    const auto isLow = [](const MapCell& cell) {
+        return cell.terrain == TerrainCode::Plain || cell.terrain == TerrainCode::Water;
+    };
+    return (from.terrain == TerrainCode::High && isLow(to)) ||
+           (to.terrain == TerrainCode::High && isLow(from));
+}
+
 /// One value for each cell of a map.
 template <class T>
 class Grid {
@@ -54,6 +63,9 @@ private:
     int cols_ = 0;
     std::vector<T> values_;
 };
+
+/// The grid of a map on which nobody stands yet.
+Grid<MapCell> emptyBattlefield(const TerrainGrid& terrain);
 
 /// What the range searches leave on a cell.
 enum class RangeMark : signed char {
