@@ -4,6 +4,7 @@
 
 #include "bake/FontBaker.h"
 #include "bake/Oven.h"
+#include "bake/StoryCheck.h"
 #include "bake/clips/ClipBaker.h"
 #include "bake/maps/MapPainter.h"
 #include "bake/pictures/Encoding.h"
@@ -141,6 +142,9 @@ private:
         package.mount(file);
         for (const fs::path& json : filesUnder(assets_ / "story", ".json")) {
             parseJson(json, readFile(json));
+        }
+        for (const fs::path& story : filesUnder(assets_ / "story", ".story")) {
+            whileReading(story, [&] { checkStory(readFile(story), package); });
         }
     }
 

@@ -1,4 +1,4 @@
-#include "StoryCheck.h"
+#include "bake/StoryCheck.h"
 
 #include <algorithm>
 

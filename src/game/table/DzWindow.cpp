@@ -116,9 +116,7 @@ void DzWindow::f_ok() {
     PlotMC::b_zdqdh = f_zdqdh(*attacker_, *defender_) || f_zdqdh(*defender_, *attacker_);
     if (!PlotMC::b_zdqdh) return strike();
 
-    // The script player leaves the battle idle when the talk ends. On the scene clip this runs
-    // right after it and before the battle's own frame, which would undo the move and end the
-    // action.
+    // On the scene clip this runs right after the script player, which must see the wait first.
     dismiss();
     livesWith(*Game::MC);
     onFrame(*Game::MC, [this] { ff_zdqdh(); });
