@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kWaveChallenge = 11;
-
 constexpr auto kCapture = [](auto& kept, const auto& live) { kept = live; };
 constexpr auto kRestore = [](const auto& kept, auto& live) { live = kept; };
 
@@ -132,14 +130,6 @@ UnitRecords recordsOf(const Units& units) {
     return records;
 }
 
-/// A fallen copy of a party member may still name storage rows that were sold since.
-void dropSoldItems(Rw& unit) {
-    if (!Rw::in_group(unit)) return;
-    for (int& row : unit.zb) {
-        if (row >= std::ssize(Rw::t_zb)) row = Rw::kNoItem;
-    }
-}
-
 /// Adds the recorded unit to its list before working out its values: only a character that is in
 /// the roster finds its equipment in the storage.
 Rw& restoreUnit(const UnitRecord& record, Units& list) {
@@ -149,10 +139,9 @@ Rw& restoreUnit(const UnitRecord& record, Units& list) {
     pairUnitValues(record, unit, kRestore);
     if (record.wp_index) unit.wp_index = *record.wp_index;
     // A record has no `zyj`, which the wave challenge lowers for its enemies.
-    if (Game::fb && Game::gameStage == kWaveChallenge && &list == &Main::mc_arr) {
+    if (Game::fb && Game::gameStage == Plot::kWaveChallenge && &list == &Main::mc_arr) {
         unit.zyj = std::min(unit.zyj, 1);
     }
-    dropSoldItems(unit);
     unit.setValue();
     pairUnitCondition(record, unit, kRestore);
     return unit;

@@ -59,18 +59,19 @@ bool blowsAreCountable(const UnitRecord& unit, const SaveSlot& slot) {
 
 bool hasSecondForm(int character) { return character == 7 || character == 12; }
 
-bool itemsExist(const UnitRecord& unit, const SaveSlot& slot, bool fallen) {
+bool itemsExist(const UnitRecord& unit, const SaveSlot& slot, bool inParty) {
     const bool fromStorage = rosterRecord(slot, unit.index) != nullptr;
-    if (fromStorage && fallen) return true;  // The load drops what has been sold since.
+    // The double of a party member, fallen or hostile, does without the rows that are not there.
+    if (fromStorage && !inParty) return true;
     const auto rows = fromStorage ? std::ssize(slot.t_zb) : slot_format::kTemplate.max + 1;
     return all(unit.zb, [&](int row) { return row < rows; });
 }
 
-const char* unitFault(const UnitRecord& unit, const SaveSlot& slot, bool fallen) {
+const char* unitFault(const UnitRecord& unit, const SaveSlot& slot, bool inParty) {
     if (unit.bianShen == 2 && !hasSecondForm(unit.index)) return "a form that does not exist";
     if (!all(unit.wp, isComplete)) return "an incomplete weapon";
     if (!blowsAreCountable(unit, slot)) return "a weapon whose damage overflows";
-    if (!itemsExist(unit, slot, fallen)) return "a worn item that does not exist";
+    if (!itemsExist(unit, slot, inParty)) return "a worn item that does not exist";
     return nullptr;
 }
 
@@ -96,8 +97,9 @@ const char* campaignFault(const SaveSlot& slot) {
     if (slot.all_zb && !templatesAreInOrder(*slot.all_zb)) return "templates out of order";
     if (const char* fault = rosterFault(slot)) return fault;
     for (const auto* list : {&slot.t_rw, &slot.pl, &slot.mc, &slot.pp, &slot.mmc, &slot.die_arr}) {
+        const bool inParty = list == &slot.t_rw || list == &slot.pl;
         for (const UnitRecord& unit : *list) {
-            if (const char* fault = unitFault(unit, slot, list == &slot.die_arr)) return fault;
+            if (const char* fault = unitFault(unit, slot, inParty)) return fault;
         }
     }
     return nullptr;
