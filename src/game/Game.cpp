@@ -48,6 +48,7 @@ Game::Game() : Clip("Game", 0) {
     defineCurtainScripts();
     defineSceneScripts();
     defineCombatScripts();
+    defineBodyScripts();
     show(1);
     ROOT = this;
     STAGE = &clip("mc");
