@@ -53,10 +53,10 @@ private:
     std::string_view text_;
 };
 
-PictureRecipe recipeFor(const Tag& tag, PictureRecipe recipe) {
-    const auto box = tag.fourNumbers<Rect>("viewBox");
-    if (!box || box->empty()) tag.refuse("a picture needs a viewBox");
-    recipe.box = *box;
+/// The root of a sheet is no picture itself, and may do without a box.
+PictureRecipe recipeFor(const Tag& tag, PictureRecipe recipe, bool isSheet = false) {
+    recipe.box = tag.fourNumbers<Rect>("viewBox").value_or(Rect());
+    if (recipe.box.empty() && !isSheet) tag.refuse("a picture needs a viewBox");
     recipe.slices = tag.fourNumbers<PictureData::Slices>("data-slice");
     if (const auto scale = tag.attribute("data-scale")) recipe.density = std::stod(*scale);
     return recipe;
@@ -129,7 +129,7 @@ Entries bakeSvg(const std::string& name, const std::string& svg, const Json& set
     PictureRecipe recipe;
     recipe.bleed = settings.value("bleed", recipe.bleed);
     recipe.density = settings.value("scale", recipe.density);
-    recipe = recipeFor(root, recipe);
+    recipe = recipeFor(root, recipe, svg.find("<symbol") != kNowhere);
 
     Entries pictures;
     const std::string entry = cat(PictureData::kFolder, name);
