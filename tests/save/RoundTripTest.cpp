@@ -1,0 +1,170 @@
+#include "game/plots/Plot.h"
+#include "save/SaveTest.h"
+
+namespace {
+
+class RoundTrip : public SaveTest {
+protected:
+    /// Saves, loads and expects the same slot, and of every unit what a record leaves out.
+    void expectUnchangedByLoad() {
+        const Json before = slotNow();
+        const Json derived = derivedValues();
+        load(before);
+        Json after = slotNow();
+        if (!Game::fb && Game::gameStage == 10) after["die_arr"].erase(after["die_arr"].size() - 1);
+        EXPECT_SAME_SLOT(before, after);
+        EXPECT_SAME_SLOT(derived, derivedValues());
+    }
+
+    static Json derivedValues() {
+        Json units;
+        for (const Ref<Rw>& u : Main::everyone()) {
+            units.push_back({u->id, u->t_hp, u->t_mp, u->t_jsp, u->ll, u->zl, u->mz, u->hb, u->fy,
+                             u->md, u->speed, u->zyj, u->base_ll, u->base_fly, u->t_die});
+        }
+        return units;
+    }
+};
+
+std::string keysOf(const Json& object) {
+    std::string keys;
+    for (const auto& member : object.items()) keys += (keys.empty() ? "" : " ") + member.key();
+    return keys;
+}
+
+TEST_F(RoundTrip, TheFormatIsFixed) {
+    toTitle();
+    EXPECT_EQ(slotNow()["t_aim"].dump(), R"(["",""])");
+    EXPECT_FALSE(slotNow().contains("t_box"));
+
+    toBattle(2, /*job=*/4);
+    Plot::aim_done[2] = {-3, 0, 2};
+    const Json slot = slotNow();
+    EXPECT_EQ(keysOf(slot),
+              "ss b_d saved t_round t_kill t_die t_loaded t_score kill die score num sendRw "
+              "nowStage nowStageName gameStageName gameStage fb mota xzc money round t_aim t_page "
+              "nowPage re shuode box t_box lock key all_zb t_zb leaderJob cl em_lv em_rcq aim "
+              "aim_done round_done FB_aim_done FB_round_done XZC_aim_done XZC_round_done pl_index "
+              "s_dm sp_arr t_rw pl mc pp mmc die_arr");
+    EXPECT_EQ(
+        keysOf(slot["mc"][0]),
+        "index ztt ai_attack ai_fanji ai_move s_attack_aim attack_aim s_move_aim move_aim "
+        "group zu_name zu_index haveAction bianShen wp b_js now_js b_speed dlg heihua didang "
+        "fenshen qianli fly canFly wp_lv wp_index zb zlp level exp dq px py hp mp jsp zt page");
+    EXPECT_FALSE(slot["ss"].contains("ss"));
+    EXPECT_THAT(slot["ss"]["b_d"].get<std::string>(),
+                testing::MatchesRegex(R"(2[0-9]+\.[1-9][0-9]?\.[1-9][0-9]?  ..:..:..)"));
+    EXPECT_EQ(slot["aim_done"][2].dump(), R"([1,"",1])");
+    EXPECT_EQ(slot["box"][1].dump(), "[[9,26,0],0,null,[3],null]");
+    const Json leader = unitJson(*Rw::findIn(Rw::t_rw, 0));
+    EXPECT_EQ(leader["wp"][0].dump(), R"(["医治",800,[1,4],"",10,"",0,0,-1,["辅助","医治"]])");
+    EXPECT_EQ(leader["wp"][2].dump(), R"(["雷神杖",1400,[1,3],[8,8],"",100,10,1,-1,["魔法"],67])");
+    EXPECT_THAT(
+        slot["all_zb"][0].dump(),
+        testing::StartsWith(
+            R"(["战斗小盾牌","中",[0,0,0,0,250,250,500,0,"",0,false,1],[2,1,0,0,2000],0,"D",[)"));
+}
+
+TEST_F(RoundTrip, KeepsWoundsSkillsAFieldAndASecondForm) {
+    toBattle(6);
+    Rw& leader = *Rw::findIn(Main::p_arr, 0);
+    Rw& giant = *Rw::findIn(Main::p_arr, 7);
+    Equipment::takeCopy(23).jbEquipped = true;
+    leader.zb[PartUpper] = static_cast<int>(Rw::t_zb.size()) - 1;
+    leader.level = giant.level = 20;
+    leader.setValue();
+
+    // Just the values that a unit of level 1 counts as full.
+    const Ref<Rw> novice = Rw::create(0);
+    leader.hp = novice->t_hp;
+    leader.mp = novice->t_mp;
+    leader.jsp = novice->t_jsp + Rw::t_js[SkillHaste].jsCost;
+    ASSERT_TRUE(leader.add_js(leader, SkillHaste, 0));
+    leader.fly = false;
+    giant.wp_lv[0] = 3;
+    giant.changeForm(2);
+    giant.dq = 120;
+    giant.mp = 7;
+    Main::finishAction(giant);
+    Main::mc_arr[0]->hp = 1;
+    Main::mc_arr[0]->now_js = {SkillDecoy};
+    Main::mc_arr[0]->attack_aim = {{SidePlayer, 0}};
+    Main::mc_arr[0]->move_aim = {leader.cell()};
+    Main::mc_arr[1]->f_die();
+    Main::s_dm = {{1, 3, SidePlayer, 2, leader.py, leader.px, leader.zu_index}};
+    proceedUntil(playersMove);
+
+    expectUnchangedByLoad();
+    EXPECT_EQ(Rw::findIn(Main::p_arr, 7), Rw::findIn(Rw::t_rw, 7));
+    EXPECT_EQ(Main::mu[Rw::findIn(Main::p_arr, 0)->cell()], 1);
+}
+
+TEST_F(RoundTrip, TheLastBossKeepsHerSecondFormAndWhatSheHasSpent) {
+    toBattle(12);
+    Main::plot().f_addMan(Main::plot().man[9], 0, /*silent=*/false);
+    Rw& boss = *Main::mc_arr.back();
+    ASSERT_EQ(boss.bianShen, 2);
+    boss.dq = 110;
+    boss.mp = 3;
+    boss.fly = false;
+    for (WeaponRow& row : boss.wp) {
+        if (row.wpAmmo) row.wpAmmo->current = 0;
+    }
+    expectUnchangedByLoad();
+}
+
+TEST_F(RoundTrip, WaveEnemiesStayWeakened) {
+    toCamp(9);
+    enterSideStage(11);
+    Main::plot().f_addMan({{.manUnit = 17, .cell = {8, 8}}}, 0);
+    ASSERT_LT(Main::mc_arr.back()->zyj, Rw::create(17)->zyj);
+    expectUnchangedByLoad();
+}
+
+TEST_F(RoundTrip, ADungeonKeepsItsPageBoxesLocksAndKeys) {
+    toCamp(4);
+    enterSideStage(2);
+    Json slot = slotNow();
+    slot["nowPage"] = 2;
+    slot["box"].erase(0);
+    slot["lock"][0][2] = true;
+    slot["key"] = 3;
+    load(slot);
+    EXPECT_SAME_SLOT(slot, slotNow());
+    EXPECT_EQ(Main::plot().mapName(), "FB_Map2_2");
+}
+
+TEST_F(RoundTrip, ASlotMayLeaveOutWhatIsOptional) {
+    toBattle(1);
+    const Json whole = slotNow();
+    Json slot = whole;
+    for (const char* key : {"box", "t_box", "lock", "key", "all_zb", "t_zb", "pl_index"}) {
+        slot.erase(key);
+    }
+    for (const char* list : {"t_rw", "pl", "mc"}) {
+        for (Json& unit : slot[list]) unit.erase("wp_index");
+    }
+    load(slot);
+    EXPECT_SAME_SLOT(whole, slotNow());
+}
+
+class EveryStoryStage : public RoundTrip, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryStoryStage, LoadsAsItWasSaved) {
+    toBattle(GetParam());
+    expectUnchangedByLoad();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, EveryStoryStage, testing::Range(1, 13));
+
+class EverySideStage : public EveryStoryStage {};
+
+TEST_P(EverySideStage, LoadsAsItWasSaved) {
+    toCamp(10);
+    enterSideStage(GetParam());
+    expectUnchangedByLoad();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, EverySideStage, testing::Values(1, 3, 4));
+
+}  // namespace
