@@ -1,9 +1,27 @@
 #pragma once
 
-#include "game/Common.h"
+#include "game/FightScene.h"
 
 /// A duel with its counter-attack, a heal or a resupply. Removes itself when it is over.
-class BeatMC : public Clip {
+class BeatMC : public FightScene {
 public:
     BeatMC(Rw& striker, Rw& struck);
+
+    /// The lines from which a unit answers a blow that it has just taken.
+    static const std::vector<std::string>& linesAfter(const Rw& struck, int damage);
+
+private:
+    Rw& actor() const { return countering_ ? *mc : *pl; }
+    Rw& receiver() const { return countering_ ? *pl : *mc; }
+
+    Ref<Attack_MC> startAnimation() override;
+    void f_change() override;
+    void endExchange() override;
+
+    void startCounter();
+    void finish();
+    void f_black(double othersAlpha) const;
+
+    const Ref<Rw> mc;  ///< The defender, or the unit that is helped.
+    bool countering_ = false;
 };

@@ -10,7 +10,6 @@
 #include "game/Title.h"
 #include "game/clips/FrameScripts.h"
 #include "game/plots/Plot.h"
-#include "game/rws/Attack_MC.h"
 #include "game/rws/Rw.h"
 #include "game/table/Produce.h"
 
@@ -39,7 +38,6 @@ void forgetLastCampaign() {
     Rw::t_rw.clear();
     Game::plotMC = nullptr;
     Main::forget();
-    Attack_MC::forget();
 }
 
 }  // namespace

@@ -3,11 +3,34 @@
 #include "game/Common.h"
 #include "game/maps/Terrain.h"
 
-/// Hosts one weapon's animation, and removes itself at its end.
+/// Hosts one weapon's animation, `mc` on the frame of its id, and removes itself at its end. The
+/// animation's frame scripts (clips/CombatScripts.cpp) move the host and reach the fighters by it.
 class Attack_MC : public Clip {
 public:
     static inline Direction fx = Direction::Up;  ///< Where a beam points.
 
-    /// Lets go of the units of the last fight.
-    static void forget();
+    /// For a duel.
+    Attack_MC(Rw& striker, Rw& target, int animation);
+    /// For an area attack.
+    Attack_MC(Rw& striker, std::optional<Cell> burstCentre, int animation);
+
+    const Ref<Rw> mc1;  ///< The striker.
+    const Ref<Rw> mc2;  ///< The target of a duel.
+    // Cell centres in map pixels. Without a target or a burst's centre, both are the striker's.
+    const Point from;
+    const Point to;
+    bool restoresStriker = false;  ///< At the end; otherwise that is left to the scene.
+
+    /// The lightning overlay goes with the host at the latest.
+    void showLightning();
+    void hideLightning();
+
+private:
+    Attack_MC(Rw& striker, Rw* target, Cell aim, int animation);
+    ~Attack_MC() override;
+
+    void f();
+    void followLabel();
+
+    Ref<Clip> lightning_;
 };

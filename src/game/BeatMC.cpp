@@ -1,0 +1,98 @@
+#include "game/BeatMC.h"
+
+#include "game/Main.h"
+#include "game/Sounds.h"
+
+namespace {
+
+constexpr double kDimmed = 0.2;
+constexpr int kDeathWaitMs = 20;
+constexpr int kDefaultAnimation = 1;
+constexpr Color kHelpText = 0x9CF58A;
+
+}  // namespace
+
+BeatMC::BeatMC(Rw& striker, Rw& struck) : FightScene("BeatMC", striker), mc(&struck) {
+    centreBetween(striker, struck);
+    if (striker.weapon().isSupport()) {
+        field("tt.t").text = striker.weapon().subtype == WeaponSubtype::Heal ? "医治" : "补给";
+        field("tt.t").color = kHelpText;
+        playExchange();
+    } else {
+        f_black(kDimmed);
+        playCutIn(striker, "zd1");
+    }
+}
+
+const std::vector<std::string>& BeatMC::linesAfter(const Rw& struck, int damage) {
+    if (struck.zt == UnitDead) return struck.t_die;
+    if (damage == 0) return struck.t_hb;
+    const auto hasLeft = [&struck](double share) { return struck.hp >= share * struck.t_hp; };
+    const bool scratch = damage <= 0.04 * struck.t_hp;
+    if (hasLeft(scratch ? 0.5 : 0.8)) return struck.t_lh;
+    return hasLeft(0.2) ? struck.t_mh : struck.t_hh;
+}
+
+Ref<Attack_MC> BeatMC::startAnimation() {
+    actor().MC->show("攻击");
+    return make<Attack_MC>(actor(), receiver(),
+                           actor().weapon().wpAnim.value_or(kDefaultAnimation));
+}
+
+void BeatMC::f_change() {
+    Rw& from = actor();
+    Rw& to = receiver();
+    if (from.zu_name == SidePlayer) noteBefore(from);
+
+    if (!from.weapon().isSupport()) {
+        const int damage = strike(from, to);
+        from.sub_js(SkillPeriod::Attack);
+        say(to, linesAfter(to, damage));
+        return;
+    }
+    if (from.weapon().subtype == WeaponSubtype::Heal) {
+        showText(to, cat(from.f_yizhi(to)), kHelpText, "help");
+    } else {
+        from.f_buji(to);
+        showText(to, "装填完毕", kHelpText, "help");
+    }
+    Sounds::f_sound("恢复");
+}
+
+void BeatMC::endExchange() {
+    if (!countering_ && mc->zt == UnitAlive && mc->fanji == Response::Counter) {
+        return startCounter();
+    }
+    standDown(*pl);
+    standDown(*mc);
+    if (!removeFallen(receiver(), kDeathWaitMs)) finish();
+}
+
+void BeatMC::startCounter() {
+    countering_ = true;
+    pl->zt = UnitAlive;
+    mc->zt = UnitStriking;
+    centreBetween(*pl, *mc);
+    f_black(kDimmed);
+    playCutIn(*mc, "zd2");
+}
+
+void BeatMC::finish() {
+    hideTalk();
+    f_black(1);
+    Main::finishAction(*pl);
+    if (Main::turn == SidePlayer && pl->zt != UnitDead) {
+        handBack(pl.get(), mc->zt == UnitDead);
+    } else if (countering_ && mc->zu_name == SidePlayer && mc->zt != UnitDead) {
+        handBack(mc.get(), pl->zt == UnitDead);
+    } else {
+        handBack(nullptr, false);
+    }
+}
+
+/// Dims all but the two fighters, and shows again one that its animation hid.
+void BeatMC::f_black(double othersAlpha) const {
+    Main::map->alpha = othersAlpha;
+    for (const auto& unit : Main::everyone()) unit->alpha = othersAlpha;
+    pl->alpha = mc->alpha = 1;
+}

@@ -1,0 +1,62 @@
+#include "game/MapBeatMC.h"
+
+#include <algorithm>
+
+#include "game/Main.h"
+
+namespace {
+
+/// Long enough to read the last words, which an area attack shows only after the blow's text.
+constexpr int kDeathWaitMs = 1000;
+constexpr int kDefaultBurstAnimation = 4;
+constexpr int kDefaultAnimation = 6;
+
+}  // namespace
+
+MapBeatMC::MapBeatMC(Rw& striker, Units targets, std::optional<Cell> burstCentre)
+    : FightScene("MapBeatMC", striker), arr(std::move(targets)), center(burstCentre) {
+    if (!arr.empty() && striker.weapon().wpMap.kind != WeaponShape::WholeRange) {
+        centreBetween(striker, *arr.front());
+    }
+    noteBefore(striker);
+    playCutIn(striker, "zd1");
+}
+
+Ref<Attack_MC> MapBeatMC::startAnimation() {
+    Main::mustClearQu = true;
+    const int fallback = center ? kDefaultBurstAnimation : kDefaultAnimation;
+    return make<Attack_MC>(*pl, center, pl->weapon().wpAnim.value_or(fallback));
+}
+
+void MapBeatMC::f_change() {
+    if (arr.empty()) {
+        endAction();
+        Main::zt = BattleIdle;
+        return dismiss();
+    }
+    pl->getMzl(*arr[n]);
+    strike(*pl, *arr[n]);
+}
+
+void MapBeatMC::endExchange() {
+    Rw& target = *arr[n];
+    if (removeFallen(target, kDeathWaitMs)) return say(target, target.t_die);
+    Main::showManZt(target);
+    if (n + 1 == arr.size()) return finish();
+    ++n;
+    playFrom("change");
+}
+
+void MapBeatMC::endAction() {
+    Main::finishAction(*pl);
+    standDown(*pl);
+}
+
+void MapBeatMC::finish() {
+    endAction();
+    pl->sub_js(SkillPeriod::Attack);
+    const bool dropped = std::any_of(arr.begin(), arr.end(), [](const Ref<Rw>& target) {
+        return target->zt == UnitDead && !target->zlp.empty();
+    });
+    handBack(Main::turn == SidePlayer ? pl.get() : nullptr, dropped);
+}

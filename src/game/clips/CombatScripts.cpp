@@ -1,0 +1,115 @@
+// The actions that attack animations combine on their frames; docs/assets.md lists them.
+
+#include <cmath>
+#include <numbers>
+
+#include "game/Main.h"
+#include "game/Sounds.h"
+#include "game/clips/FrameScripts.h"
+#include "game/effect/Effects.h"
+#include "game/effect/Shake.h"
+#include "game/rws/Attack_MC.h"
+#include "game/rws/Rw.h"
+
+namespace {
+
+/// The length at which a clip that uses "reachTarget" is drawn.
+constexpr double kDrawnReach = 100;
+
+Attack_MC* hostOf(Node& part) {
+    for (Node* node = &part; node; node = node->parent()) {
+        if (auto* host = dynamic_cast<Attack_MC*>(node)) return host;
+    }
+    return nullptr;
+}
+
+/// An action of a clip at any depth in a host. Outside a fight, as in a preview, it does nothing.
+void define(std::string name, std::function<void(Attack_MC&, Clip&)> action) {
+    Clip::defineScript(std::move(name), [action = std::move(action)](Clip& clip) {
+        if (Attack_MC* host = hostOf(clip)) action(*host, clip);
+    });
+}
+
+void define(std::string name, std::function<void(Attack_MC&)> action) {
+    define(std::move(name), [action = std::move(action)](Attack_MC& host, Clip&) { action(host); });
+}
+
+/// Calls `watch` with the clip's child `mc` on every frame until the clip leaves its present one.
+void watchChild(Clip& clip, std::function<void(const Clip&)> watch) {
+    clip.onFrame([&clip, frame = clip.frame(), watch = std::move(watch)] {
+        if (clip.frame() == frame) watch(clip.clip("mc"));
+    });
+}
+
+/// Carries `mover` from the striker to the target in step with the clip's flying child.
+void travel(Attack_MC& host, Clip& clip, Node& mover) {
+    watchChild(clip, [from = host.from, to = host.to, &mover](const Clip& flier) {
+        if (!mover.onDisplay()) return;
+        const int launch = flier.frameOf("launch").value_or(1);
+        const double steps = std::max(flier.frameCount() - launch, 1);
+        const Point onMap = from + (to - from) * (std::max(flier.frame() - launch, 0) / steps);
+        mover.moveTo(mover.parent()->toView().inverse(Main::js->toView()(onMap)));
+    });
+}
+
+/// Clockwise from straight up.
+double bearing(Point way) { return std::atan2(way.x, -way.y) * 180 / std::numbers::pi; }
+
+double bearing(Direction direction) {
+    constexpr std::array kUpDownLeftRight{0, 180, 270, 90};
+    return kUpDownLeftRight[static_cast<size_t>(direction)];
+}
+
+void defineSequencing() {
+    Clip::defineScript("chain", [](Clip& clip) {
+        if (auto* parent = dynamic_cast<Clip*>(clip.parent())) parent->showNext();
+    });
+    Clip::defineScript("awaitChild", [](Clip& clip) {
+        watchChild(clip, [&clip](const Clip& child) {
+            if (child.atLastFrame()) clip.showNext();
+        });
+    });
+}
+
+void defineMotion() {
+    define("travelHost", [](Attack_MC& host, Clip& clip) { travel(host, clip, host); });
+    define("travelSelf", [](Attack_MC& host, Clip& clip) { travel(host, clip, clip); });
+    define("moveToTarget", [](Attack_MC& host) { host.moveTo(host.to); });
+    define("turnToTarget", [](Attack_MC& host) { host.rotation = bearing(host.to - host.from); });
+    define("turnToBeam", [](Attack_MC& host) { host.rotation = bearing(Attack_MC::fx); });
+    define("turnUpright", [](Attack_MC& host) { host.rotation = 0; });
+    define("faceTarget", [](Attack_MC& host) { host.scaleX = host.to.x < host.from.x ? -1 : 1; });
+    define("reachTarget", [](Attack_MC& host, Clip& clip) {
+        const Point way = host.to - host.from;
+        clip.scaleY = std::hypot(way.x, way.y) / kDrawnReach;
+    });
+}
+
+void defineFighters() {
+    define("strikerAttacks", [](Attack_MC& host) { host.mc1->MC->show("攻击"); });
+    define("strikerRests", [](Attack_MC& host) { host.mc1->MC->show("一般"); });
+    define("hideStriker", [](Attack_MC& host) { host.mc1->alpha = 0; });
+    define("restoreStrikerAtEnd", [](Attack_MC& host) { host.restoresStriker = true; });
+    define("strikerToFront", [](Attack_MC& host) { host.mc1->toFront(); });
+    define("targetToFront", [](Attack_MC& host) {
+        if (host.mc2) host.mc2->toFront();
+    });
+}
+
+void defineEffects() {
+    define("puffAtStriker", [](Attack_MC& host) { make<Die>(host.from); });
+    define("puffAtTarget", [](Attack_MC& host) { make<Die>(host.to); });
+    define("shake", [](Attack_MC&) { Shake::ofBlast(); });
+    define("showLightning", [](Attack_MC& host) { host.showLightning(); });
+    define("hideLightning", [](Attack_MC& host) { host.hideLightning(); });
+    define("cannonSound", [](Attack_MC&) { Sounds::f_sound("开炮"); });
+}
+
+}  // namespace
+
+void defineCombatScripts() {
+    defineSequencing();
+    defineMotion();
+    defineFighters();
+    defineEffects();
+}

@@ -1,0 +1,58 @@
+#include "game/rws/Attack_MC.h"
+
+#include "game/Main.h"
+#include "game/effect/Effects.h"
+#include "game/rws/Rw.h"
+
+namespace {
+
+void restore(Rw& unit) {
+    unit.alpha = 1;
+    Main::showManZt(unit);
+}
+
+}  // namespace
+
+Attack_MC::Attack_MC(Rw& striker, Rw& target, int animation)
+    : Attack_MC(striker, &target, target.cell(), animation) {}
+
+Attack_MC::Attack_MC(Rw& striker, std::optional<Cell> burstCentre, int animation)
+    : Attack_MC(striker, nullptr, burstCentre.value_or(striker.cell()), animation) {}
+
+Attack_MC::Attack_MC(Rw& striker, Rw* target, Cell aim, int animation)
+    : Clip("Attack_MC", 0),
+      mc1(&striker),
+      mc2(target),
+      from(Main::centre(striker.cell())),
+      to(Main::centre(aim)) {
+    ignoresPointer = true;
+    Main::js->add(this);
+    moveTo(from);
+    show(animation);
+    followLabel();
+    onFrame([this] { f(); });
+}
+
+Attack_MC::~Attack_MC() { hideLightning(); }
+
+void Attack_MC::f() {
+    Clip& animation = clip("mc");
+    if (!animation.atLastFrame()) return followLabel();
+    if (restoresStriker) restore(*mc1);
+    if (mc2) restore(*mc2);
+    animation.stop();
+    hideLightning();
+    dismiss();
+}
+
+void Attack_MC::followLabel() {
+    if (clip("mc").label() == "change") moveTo(to);
+}
+
+void Attack_MC::showLightning() {
+    if (!lightning_) lightning_ = make<HJ>("闪电");
+}
+
+void Attack_MC::hideLightning() {
+    if (lightning_) std::exchange(lightning_, nullptr)->dismiss();
+}
