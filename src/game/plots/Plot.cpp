@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kKeyItem = 0;
-
 std::string* wordsOf(ScriptLine& line) {
     if (auto* speech = std::get_if<script::Speech>(&line)) return &speech->text;
     if (auto* narration = std::get_if<script::Narration>(&line)) return &narration->text;
@@ -36,7 +34,7 @@ int takeContents(const BoxRow& box) {
     }
     int keys = 0;
     for (const int item : box.boxDj.value_or(none)) {
-        keys += item == kKeyItem;
+        keys += item == Plot::kKeyItem;
         ++ZLP::dj[item];
     }
     return keys;
@@ -113,6 +111,11 @@ void Plot::queue(std::string_view section, const std::vector<int>& numbers) {
             words->replace(words->find(kGap), kGap.size(), cat(*number++));
         }
     }
+}
+
+int Plot::notedNumber() {
+    const int* number = std::get_if<int>(&re);
+    return number ? *number : 0;
 }
 
 bool Plot::fire(int event) {

@@ -82,6 +82,9 @@ using DoneMarks = std::array<std::set<int>, Game::totalStage + 1>;
 class Plot : public Object {
 public:
     static constexpr int NoEvent = -1;
+    static constexpr int kNobody = -1;
+    static constexpr int kKeyItem = 0;
+    static constexpr size_t kGroups = 10;      ///< Only the wave challenge has another number.
     static constexpr int kDeploySlots = 3;     ///< The group that holds the deployment places.
     static constexpr int kWaveChallenge = 11;  ///< Its side-stage slot.
 
@@ -99,9 +102,9 @@ public:
     static inline int nowPage = 0;
     static inline bool leave = false;  ///< The party asks to withdraw.
     static inline std::vector<ShuodeRow> shuode;
-    static inline int nowShuode = -1;  ///< The character just talked to.
-    static inline int em_lv = 1;       ///< The wave challenge's level
-    static inline int em_rcq = 0;      ///< and tickets.
+    static inline int nowShuode = kNobody;  ///< The character just talked to.
+    static inline int em_lv = 1;            ///< The wave challenge's level
+    static inline int em_rcq = 0;           ///< and tickets.
 
     /// Resets the statics for a new campaign.
     static void init();
@@ -123,7 +126,7 @@ public:
     Script tt;      ///< The script queue.
     std::vector<ZdqdhPair> zdqdh;
     TerrainGrid map;  ///< Of the current page.
-    std::array<ManGroup, 10> man;
+    std::vector<ManGroup> man = std::vector<ManGroup>(kGroups);
     std::vector<DoorRow> door;
     std::vector<BoxRow> box;  ///< Unopened.
     std::vector<ExitCell> exit;
@@ -181,6 +184,10 @@ protected:
     virtual void setGroups() {}
     /// Appends a section of the story to `tt`, with `numbers` in the places of its "{}".
     void queue(std::string_view section, const std::vector<int>& numbers = {});
+    /// Places the groups at once, without their entrance.
+    void place(std::initializer_list<int> groups);
+    /// The number in `re`, or 0.
+    static int notedNumber();
     /// Makes `event` the latest; true, for `f_aim` to return.
     static bool fire(int event);
 

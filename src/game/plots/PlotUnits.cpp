@@ -111,6 +111,10 @@ void Plot::getMan_init(const ManGroup& group) {
     for (size_t row = 0; row < group.size(); ++row) f_addMan(group, row);
 }
 
+void Plot::place(std::initializer_list<int> groups) {
+    for (const int group : groups) getMan_init(man.at(group));
+}
+
 void Plot::f_addMan(const ManGroup& group, size_t row, bool silent) {
     const ManRow& entry = group.at(row);
     Rw* const member = entry.manSide == SidePlayer ? Rw::findIn(Rw::t_rw, entry.manUnit) : nullptr;
