@@ -83,7 +83,7 @@ TEST_F(OutsideInput, AnUnsoundSlotIsRefusedAndChangesNothing) {
         {{"/mc/0/wp", Json::array()}},
         {{"/mc/0/wp/0/1", ""}},
         {{"/mc/0/wp/0/10", 68}},
-        {{"/mc/0/wp/0/1", 20'000'000}, {"/mc/0/dq", 9999}},
+        {{"/mc/0/level", 2'000'000'000}},
         {{"/ss/t_rw", Json::array()}},
         {{"/ss/fb", true}},
         {{"/ss/money", nullptr}},

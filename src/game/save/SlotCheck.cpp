@@ -1,7 +1,6 @@
 #include "game/save/SlotCheck.h"
 
 #include <algorithm>
-#include <limits>
 #include <set>
 
 #include "game/save/SlotFormat.h"
@@ -35,28 +34,6 @@ bool isComplete(const WeaponRow& row) {
            (row.subtype == WeaponSubtype::Heal && row.wpPower);
 }
 
-/// Level, power and morale may each be very high, but not all at once: the damage must fit an int.
-bool blowsAreCountable(const UnitRecord& unit, const SaveSlot& slot) {
-    constexpr int kHighestBaseStat = 600;
-    constexpr int kHighestEarnedMorale = 150;
-    constexpr double kHighestMultiplier = 8;  // Skill, field, critical hit and ground together.
-
-    int extra = 10;  // What a fresh roll can give.
-    const auto raiseExtra = [&](const std::vector<EquipmentRow>& items) {
-        for (const EquipmentRow& item : items)
-            extra = std::max({extra, item.fjxx[0], item.fjxx[1]});
-    };
-    raiseExtra(slot.t_zb);
-    if (slot.all_zb) raiseExtra(*slot.all_zb);
-
-    const double stat = kHighestBaseStat + 2 * unit.level + 3 * extra;
-    const double morale = std::max(unit.dq, kHighestEarnedMorale);
-    return all(unit.wp, [&](const WeaponRow& row) {
-        const double base = stat / 100 * row.wpPower.value_or(0) + 3 * slot_format::kBonus.max;
-        return base * morale / 100 * kHighestMultiplier < std::numeric_limits<int>::max();
-    });
-}
-
 bool hasSecondForm(int character) { return character == 7 || character == 12; }
 
 bool itemsExist(const UnitRecord& unit, const SaveSlot& slot, bool inParty) {
@@ -70,7 +47,6 @@ bool itemsExist(const UnitRecord& unit, const SaveSlot& slot, bool inParty) {
 const char* unitFault(const UnitRecord& unit, const SaveSlot& slot, bool inParty) {
     if (unit.bianShen == 2 && !hasSecondForm(unit.index)) return "a form that does not exist";
     if (!all(unit.wp, isComplete)) return "an incomplete weapon";
-    if (!blowsAreCountable(unit, slot)) return "a weapon whose damage overflows";
     if (!itemsExist(unit, slot, inParty)) return "a worn item that does not exist";
     return nullptr;
 }

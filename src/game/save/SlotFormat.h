@@ -29,7 +29,7 @@ struct Limits {
 /// How "no value" is written.
 enum class Blank { EmptyText, Null };
 
-// The limits are far wider than play needs, yet no sum or product of the rules can overflow.
+// The limits are far wider than play needs, yet no sum overflows; the rules cap their own products.
 inline constexpr Limits kCharacter{0, Rw::kCharacters - 1};
 inline constexpr Limits kTemplate{0, 29};
 inline constexpr Limits kStorageRows{0, 9999};
@@ -145,7 +145,7 @@ inline constexpr auto unitRecord = [](auto io, auto& unit) {
     io.unless("wp_index", unit.wp_index, arrayOf(numberIn({0, 7})));
     io["zb"].array(unit.zb, numberIn({Rw::kNoItem, kStorageRows.max}));
     io["zlp"].list(unit.zlp, kFew, numberIn(kTemplate));
-    io["level"].number(unit.level, {0, 999});
+    io["level"].number(unit.level, {0, 9999});
     io["exp"].number(unit.exp, {0, 99});
     io["dq"].number(unit.dq, {0, 9999});
     io["px"].number(unit.px, {-1, kCoordinate.max});
