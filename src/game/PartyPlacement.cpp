@@ -35,7 +35,6 @@ void PartyPlacement::start() {
 void PartyPlacement::takeNext() {
     carried_ = Rw::findIn(Rw::t_rw, Main::sp_arr.at(Main::p_arr.size()));
     Plot::enlist(*carried_, SidePlayer);
-    carried_->px = carried_->py = 0;  // Its last cell was on another map.
     layer_->add(carried_);
     carried_->show_hp();
     Main::showGlowFilter(*carried_);
