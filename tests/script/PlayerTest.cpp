@@ -130,11 +130,11 @@ TEST_F(ScriptPlayer, ATalkBeforeADuelKeepsTheMoveAndHoldsTheBattle) {
     const Cell target = Main::mc_arr[0]->cell();
     const Cell beside{target.row - 1, target.col};
     game.cell(leader.cell());
-    tap("Menu.t0");
+    tap("Menu.b0");
     game.cell(beside);
     untilShown("Menu");
-    tap("Menu.t0");
-    tap("Window.w0");
+    tap("Menu.b0");
+    tap("Window.wp0");
     game.cell(target);
     untilShown("DzWindow");
     plot.due = 7;
