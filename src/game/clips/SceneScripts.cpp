@@ -17,7 +17,7 @@ void talkBox(Clip& box) {
 /// The child `mc` plays four times, each at another place and with its next picture.
 void pictureBurst(Clip& burst) {
     static constexpr Point kPlaces[] = {{300, 150}, {200, 100}, {400, 200}, {400, 100}};
-    burst.onFrame([&burst, count = 0]() mutable {
+    auto step = [&burst, count = 0]() mutable {
         Clip& flash = burst.clip("mc");
         if (flash.frame() != 1) return;
         if (++count > std::ssize(kPlaces)) {
@@ -28,7 +28,9 @@ void pictureBurst(Clip& burst) {
         flash.playFrom(2);
         flash.clip("mc").show(count);
         flash.moveTo(kPlaces[count - 1]);
-    });
+    };
+    step();  // By the first frame handler the child may have left its first frame.
+    burst.onFrame(step);
 }
 
 /// Every second frame, a random one of its pictures in a random one of its poses.
