@@ -134,7 +134,7 @@ TEST_F(ScriptPlayer, ATalkBeforeADuelKeepsTheMoveAndHoldsTheBattle) {
     game.cell(beside);
     untilShown("Menu");
     tap("Menu.b0");
-    tap("Window.wp0");
+    tap("Window.wp.b0");
     game.cell(target);
     untilShown("DzWindow");
     plot.due = 7;
