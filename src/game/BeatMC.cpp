@@ -34,7 +34,7 @@ const std::vector<std::string>& BeatMC::linesAfter(const Rw& struck, int damage)
 }
 
 Ref<Attack_MC> BeatMC::startAnimation() {
-    actor().MC->show("攻击");
+    actor().showPose("攻击", &receiver());
     return make<Attack_MC>(actor(), receiver(),
                            actor().weapon().wpAnim.value_or(kDefaultAnimation));
 }

@@ -118,7 +118,7 @@ int FightScene::strike(Rw& striker, Rw& struck) {
     struck.sub_js(SkillPeriod::Attacked);
 
     const bool warded = wardedOff(outcome, damage);
-    if (warded || damage > 0) struck.MC->show(warded ? "防御" : "被击中");
+    if (warded || damage > 0) struck.showPose(warded ? "防御" : "被击中", &striker);
     if (damage > 0) Shake::ofBlow(critical);
 
     const Color color = damage == 0 ? kUnharmedText : critical ? kCriticalText : colors::kWhite;

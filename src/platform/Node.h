@@ -38,6 +38,8 @@ public:
     bool visible = true;
     bool ignoresPointer = false;  ///< Presses and releases go through it and its children.
     bool additive = false;        ///< Drawn as light.
+    bool raised = false;          ///< Drawn over all else in its layer, if it is in one.
+    bool isLayer = false;
     Tint tint;
     std::vector<Glow> glows;
     std::optional<Rect> window;  ///< Only this much of it shows. Must not be turned.

@@ -121,6 +121,7 @@ void Main::createLayers() {
     xk = newLayer<Clip>("XuanKuang");
     xk->visible = false;
     js = newLayer<Node>();
+    js->isLayer = true;
 }
 
 void Main::showBar() {

@@ -6,7 +6,10 @@
 namespace {
 
 /// The body's sprite stays through all its frames, and so keeps its form and its look in water.
-void passPoseOn(Clip& body) { body.clip("mc.mc.pose").show(body.frame()); }
+void passPoseOn(Clip& body) {
+    body.child("mc").scaleX = 1;  // A unit stays turned for one pose only.
+    body.clip("mc.mc.pose").show(body.frame());
+}
 
 void returnToIdle(Clip& motion) {
     for (Node* above = motion.parent(); above; above = above->parent()) {

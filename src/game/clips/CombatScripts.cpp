@@ -86,7 +86,7 @@ void defineMotion() {
 }
 
 void defineFighters() {
-    define("strikerAttacks", [](Attack_MC& host) { host.mc1->MC->show("攻击"); });
+    define("strikerAttacks", [](Attack_MC& host) { host.mc1->showPose("攻击", host.mc2.get()); });
     define("strikerRests", [](Attack_MC& host) { host.mc1->MC->show("一般"); });
     define("hideStriker", [](Attack_MC& host) { host.mc1->alpha = 0; });
     define("restoreStrikerAtEnd", [](Attack_MC& host) { host.restoresStriker = true; });

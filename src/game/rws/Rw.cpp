@@ -17,6 +17,8 @@ void setMaximum(int& current, int& maximum, double newMaximum) {
 
 Rw::Rw(int character)
     : Clip(cat("Rw", character)), index(character), MC(&clip("mc")), hpMC(&clip("mc.hp_mc")) {
+    // Figures are taller than a cell: the head of the one below would hide these.
+    hpMC->raised = MC->child("over").raised = true;
     onFrame([this] { f(); });
 }
 

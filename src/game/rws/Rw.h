@@ -160,6 +160,8 @@ public:
     void showActed(bool acted);
     /// The sprite's frame for `bianShen`.
     void showForm();
+    /// Plays one of the body's poses, turned towards the opponent if there is one.
+    void showPose(std::string_view label, const Rw* opponent);
     void showDialogue(const std::vector<std::string>& lines) const;
     /// The dodge wobble.
     void f_miss();

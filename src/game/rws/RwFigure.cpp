@@ -37,6 +37,11 @@ void Rw::showForm() {
     MC->clip("mc.mc.pose").show(MC->frame());
 }
 
+void Rw::showPose(std::string_view label, const Rw* opponent) {
+    MC->show(label);
+    MC->child("mc").scaleX = opponent && opponent->px < px ? -1 : 1;  // Figures face right.
+}
+
 void Rw::showDialogue(const std::vector<std::string>& lines) const {
     Game::tf->alpha = 1;
     Game::tf->field("t").text = cat(id, "：", lines.at(randomBelow(std::ssize(lines))));

@@ -83,6 +83,7 @@ void Renderer::draw(const Node& root, int width, int height) {
 
 void Renderer::visit(const Node& node) {
     if (!node.visible || node.alpha <= 0 || node.scaleX == 0 || node.scaleY == 0) return;
+    if (node.raised && raised_) return raised_->push_back({&node, state_});
     const State outer = state_;
     state_.toSurface = outer.toSurface * node.toParent();
     state_.ink = {outer.ink.tint * node.tint, outer.ink.alpha * std::min(node.alpha, 1.0),
@@ -93,10 +94,26 @@ void Renderer::visit(const Node& node) {
         if (node.window) batch_.confine(state_.confines);
         for (const Glow& each : node.glows) glow(node.bounds(), each);
         node.paint(*this);
-        for (const auto& child : node.children()) visit(*child);
+        node.isLayer ? visitLayer(node) : visitChildren(node);
         if (node.window) batch_.confine(outer.confines);
     }
     state_ = outer;
+}
+
+void Renderer::visitChildren(const Node& node) {
+    for (const auto& child : node.children()) visit(*child);
+}
+
+void Renderer::visitLayer(const Node& layer) {
+    std::vector<Raised> raised;
+    auto* const outer = std::exchange(raised_, &raised);
+    visitChildren(layer);
+    raised_ = nullptr;
+    for (const Raised& each : raised) {
+        state_ = each.state;
+        visit(*each.node);
+    }
+    raised_ = outer;
 }
 
 bool Renderer::inSight(const Rect& area) const {

@@ -30,7 +30,15 @@ private:
         Rect confines;
     };
 
+    /// A node that waits for the rest of its layer, and the state in which it was met.
+    struct Raised {
+        const Node* node;
+        State state;
+    };
+
     void visit(const Node& node);
+    void visitChildren(const Node& node);
+    void visitLayer(const Node& layer);
     void glow(const Rect& around, const Glow& glow);
     void picture(const PictureData& picture, const Rect& area) override;
     void picturePart(const PictureData& picture, const Rect& part, const Rect& area);
@@ -45,6 +53,7 @@ private:
     Batch batch_;
     Textures textures_;
     State state_;
+    std::vector<Raised>* raised_ = nullptr;  ///< Of the layer being drawn.
     double viewScale_ = 1;
 };
 
