@@ -2,11 +2,10 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(egl REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(screenshots REQUIRED IMPORTED_TARGET egl libpng)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(baking REQUIRED IMPORTED_TARGET
-    librsvg-2.0 cairo harfbuzz-subset fluidsynth vorbis vorbisenc vorbisfile ogg)
-find_package(ZLIB REQUIRED)
+    librsvg-2.0 cairo libpng libjpeg harfbuzz-subset fluidsynth vorbis vorbisenc vorbisfile ogg)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
@@ -19,14 +18,10 @@ find_file(MISTIDE_SOUND_FONT MuseScore_General_Lite.sf3 PATHS ${share}
 
 target_link_libraries(platform PUBLIC PkgConfig::gles)
 
-add_library(image_files STATIC src/platform/render/ImageFiles.cpp)
-target_compile_options(image_files PRIVATE -O2 -fno-sanitize=shift)
-target_link_libraries(image_files PUBLIC platform ZLIB::ZLIB)
-
 # The bake shares the game's readers of maps and stories.
 sources_under(baker_sources tools/bake)
 list(FILTER baker_sources EXCLUDE REGEX "/Bake\\.cpp$")
-file(GLOB readers CONFIGURE_DEPENDS src/game/maps/MapFile.cpp src/game/plots/Script.cpp)
+set(readers src/game/maps/MapFile.cpp src/game/plots/Script.cpp)
 if(MISTIDE_PACKAGE_FOLDER)
     set(package_folder ${MISTIDE_PACKAGE_FOLDER})
     add_custom_target(package_file)
@@ -36,7 +31,7 @@ else()
     target_compile_options(bakers PRIVATE -O2)
     target_compile_definitions(bakers PUBLIC
         MISTIDE_FONT="${MISTIDE_FONT}" MISTIDE_SOUND_FONT="${MISTIDE_SOUND_FONT}")
-    target_link_libraries(bakers PUBLIC image_files PkgConfig::baking Threads::Threads)
+    target_link_libraries(bakers PUBLIC platform PkgConfig::baking Threads::Threads)
     add_executable(bake tools/bake/Bake.cpp ${readers})
     target_link_libraries(bake bakers)
 
@@ -55,16 +50,14 @@ add_library(host_common STATIC ${host_sources})
 target_link_libraries(host_common PUBLIC game)
 
 sources_under(desktop_sources src/hosts/desktop)
-if(desktop_sources)
 add_executable(mistide ${desktop_sources})
 target_link_libraries(mistide host_common PkgConfig::sdl)
 set_target_properties(mistide PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MISTIDE_OUTPUT})
-endif()
 
 sources_under(headless_sources src/hosts/headless)
 list(FILTER headless_sources EXCLUDE REGEX "/Drive\\.cpp$")
 add_library(headless STATIC ${headless_sources})
-target_link_libraries(headless PUBLIC host_common image_files PkgConfig::egl)
+target_link_libraries(headless PUBLIC host_common PkgConfig::screenshots)
 add_executable(drive src/hosts/headless/Drive.cpp)
 target_link_libraries(drive headless)
 set_target_properties(drive PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MISTIDE_OUTPUT})

@@ -20,7 +20,7 @@ using platform::Package;
 using platform::PictureData;
 
 constexpr double kMapDensity = 1.5;
-constexpr int kMapQuality = 78;
+constexpr int kMapQuality = 74;
 constexpr double kCellSize = 32;
 
 class Bake {

@@ -1,13 +1,12 @@
 #include "hosts/headless/Driver.h"
 
-#include <fstream>
+#include <png.h>
 
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/Sounds.h"
 #include "hosts/common/Files.h"
 #include "hosts/headless/Offscreen.h"
-#include "platform/render/ImageFiles.h"
 
 namespace {
 
@@ -122,8 +121,13 @@ Offscreen* Driver::offscreen() {
 bool Driver::shot(const std::filesystem::path& file) {
     if (!offscreen()) return false;
     offscreen_->draw();
-    std::ofstream out(file, std::ios::binary);
-    return static_cast<bool>(out << platform::encodePng(offscreen_->pixels()) << std::flush);
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = Offscreen::kWidth,
+                    .height = Offscreen::kHeight,
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    return png_image_write_to_file(&image, file.c_str(), 0, offscreen_->pixels().bytes.data(), 0,
+                                   nullptr);
 }
 
 Node* Driver::find(std::string_view path) {

@@ -3,9 +3,9 @@
 #include <deque>
 #include <memory>
 
+#include "bake/pictures/ImageFiles.h"
 #include "platform/Archive.h"
 #include "platform/render/Bitmap.h"
-#include "platform/render/ImageFiles.h"
 
 namespace bake {
 
@@ -79,16 +79,14 @@ private:
     void compress(const Bitmap& bitmap, PictureData::Tile& tile) {
         const bool large = !recipe_.slices && bitmap.width * bitmap.height >= kSmallestJpeg;
         if (large && isOpaque(bitmap)) {
-            tile.image = keep(platform::encodeJpeg(bitmap, recipe_.quality));
-            return;
-        }
-        tile.image = keep(platform::encodePng(bitmap));
-        if (!large) return;
-        const std::string_view jpeg = keep(platform::encodeJpeg(bitmap, 92));
-        const std::string_view mask = keep(platform::encodeAlphaPng(bitmap));
-        if (jpeg.size() + mask.size() < tile.image.size() * 3 / 4) {
-            tile.image = jpeg;
-            tile.mask = mask;
+            tile.image = keep(encodeJpeg(bitmap, recipe_.quality));
+        } else if (auto paletted = encodePalettePng(bitmap)) {
+            tile.image = keep(std::move(*paletted));
+        } else if (large) {
+            tile.image = keep(encodeJpeg(bitmap, recipe_.quality + 8));
+            tile.mask = keep(encodeAlphaPng(bitmap));
+        } else {
+            tile.image = keep(encodePng(bitmap));
         }
     }
 

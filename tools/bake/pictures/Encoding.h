@@ -13,7 +13,7 @@ struct PictureRecipe {
     platform::Rect box;
     double bleed = 0;  ///< How far the drawing may reach beyond the box.
     double density = 2;
-    int quality = 86;  ///< Of JPEG.
+    int quality = 84;  ///< Of JPEG.
     std::optional<platform::PictureData::Slices> slices;
 };
 

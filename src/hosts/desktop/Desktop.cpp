@@ -1,0 +1,123 @@
+// The desktop host: a resizable SDL2 window.
+
+#include <SDL.h>
+
+#include <random>
+
+#include "game/Game.h"
+#include "hosts/common/FileStorage.h"
+#include "hosts/common/Files.h"
+#include "hosts/desktop/Mixer.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+std::filesystem::path dataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+        return std::filesystem::path(data) / "mistide";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/mistide";
+}
+
+/// Without a display SDL falls back on drivers that show nothing, and calls that success.
+bool openDisplay() {
+    const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) return false;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
+SDL_Window* openWindow() {
+    SDL_Rect screen{0, 0, 800, 500};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    // The largest half step that leaves room for the window's frame, up to the art's own size.
+    const double room = platform::letterbox(screen.w, screen.h * 0.95).scale();
+    const double scale = std::clamp(std::floor(room * 2) / 2, 1.0, 2.0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_Window* window =
+        SDL_CreateWindow("雾汐岛", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(platform::kView.width * scale),
+                         static_cast<int>(platform::kView.height * scale),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window || !SDL_GL_CreateContext(window)) {
+        giveUp(cat("there are no usable graphics (OpenGL ES 2): ", SDL_GetError()));
+    }
+    return window;
+}
+
+/// A pointer outside the view counts as on its edge, so that a drag always sees its release.
+void movePointer(SDL_Window* window, int x, int y) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    platform::movePointer(
+        platform::nearestInView(platform::letterbox(width, height).inverse({1.0 * x, 1.0 * y})));
+}
+
+/// False when the player has closed the window.
+bool handle(const SDL_Event& event, SDL_Window* window) {
+    switch (event.type) {
+        case SDL_QUIT: return false;
+        case SDL_MOUSEMOTION: movePointer(window, event.motion.x, event.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            movePointer(window, event.button.x, event.button.y);
+            event.button.state == SDL_PRESSED ? platform::pressPointer()
+                                              : platform::releasePointer();
+            break;
+        case SDL_TEXTINPUT: platform::typeText(event.text.text); break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) platform::typeText("\b");
+            break;
+        case SDL_KEYUP: platform::releaseKey(); break;
+    }
+    return true;
+}
+
+void play(SDL_Window* window) {
+    platform::Renderer renderer;
+    if (!renderer.usable()) giveUp("there are no usable graphics: the shaders do not compile");
+    platform::display().add(make<Game>());
+    platform::FramePacer pacer;
+    while (true) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (!handle(event, window)) return Game::shutDown();
+        }
+        const int due = pacer.framesDue(static_cast<double>(SDL_GetTicks64()));
+        if (due == 0) {
+            SDL_Delay(2);
+            continue;
+        }
+        for (int i = 0; i < due; ++i) platform::runFrame();
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        renderer.draw(platform::display(), width, height);
+        SDL_GL_SwapWindow(window);
+    }
+}
+
+}  // namespace
+
+int main(int, char**) {
+    mountPackage(programFolder() / "mistide.pak");
+    if (!openDisplay()) giveUp("there is no display; \"make web\" serves the game to a browser");
+    SDL_Window* window = openWindow();
+    {
+        FileStorage storage(dataFolder());
+        const auto mixer = Mixer::open();
+        platform::seedRandom(std::random_device()());
+        platform::attach({.version = "desktop", .storage = &storage, .sound = mixer.get()});
+        play(window);
+    }
+    SDL_Quit();
+}
