@@ -78,9 +78,8 @@ void JobMC::pick(int job) {
 }
 
 void JobMC::highlight(int picked) {
-    // A job that is not picked stays just above nothing, and so can be found on the display.
-    constexpr double kClear = 1.0 / 1024;
+    constexpr double kFaint = 0.1;
     for (int job = 0; job < kLeaderJobs; ++job) {
-        child(cat("b", job)).alpha = job == picked ? 1 : kClear;
+        child(cat("b", job)).alpha = job == picked ? 1 : kFaint;
     }
 }
