@@ -2,6 +2,7 @@
 #include "game/Main.h"
 #include "game/PlotMC.h"
 #include "game/S_map.h"
+#include "game/TalkBox.h"
 #include "game/effect/Arrow.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
@@ -55,7 +56,7 @@ void Main::endDrag() {
 void Main::mouseUp() {
     const bool beganOnMinimap = std::exchange(pressedMinimap_, false);
     if (std::exchange(mouseD, false) && zt == BattleDrag) return endDrag();
-    if (Game::mota && zt == BattleIdle) Game::tf->alpha = 0;
+    if (Game::mota && zt == BattleIdle) TalkBox(*Game::tf).hide();
     if (AI || beganOnMinimap || pointerOnMinimap()) return;
     if (pointerOnBar()) {
         if (zt == BattleIdle) clickBar();

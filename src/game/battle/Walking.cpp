@@ -6,6 +6,7 @@
 #include "game/Main.h"
 #include "game/S_map.h"
 #include "game/Sounds.h"
+#include "game/TalkBox.h"
 #include "game/effect/Effects.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
@@ -19,19 +20,13 @@ LockRow* shutLockOn(Cell cell) {
     return lock && !lock->lockOpen ? lock : nullptr;
 }
 
-void announce(std::string_view text) {
-    Game::tf->alpha = 1;
-    Game::tf->child("pic").alpha = 0;
-    Game::tf->field("t").text = cat("【", text, "】");
-}
-
 /// Keys are counted, never spent.
 void tryLock(LockRow& lock) {
     const int keys = Main::plot().key;
     lock.lockOpen = keys >= lock.lockNeed;
-    announce(lock.lockOpen ? "门锁解除！"
-                           : cat("锁住了，解锁需要 ", lock.lockNeed, " 把钥匙。当前已拥有 ", keys,
-                                 " 把钥匙。"));
+    const std::string refusal =
+        cat("锁住了，解锁需要 ", lock.lockNeed, " 把钥匙。当前已拥有 ", keys, " 把钥匙。");
+    TalkBox(*Game::tf).show(script::Narration{lock.lockOpen ? "门锁解除！" : refusal});
     Sounds::f_sound(lock.lockOpen ? "解锁" : "锁住了");
 }
 
