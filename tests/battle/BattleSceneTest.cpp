@@ -251,6 +251,66 @@ TEST_F(Battle, TheMinimapMovesTheCameraAndShieldsTheMap) {
     EXPECT_FALSE(shown("BigMap"));
 }
 
+class Exploring : public Battle {
+protected:
+    Exploring() { Game::fb = Game::mota = true; }
+
+    /// Where the leader ends up.
+    Cell walkTo(Cell cell) {
+        game.cell(cell);
+        until([] { return Main::zt == BattleIdle || shown("Menu") || Main::gd; });
+        return Main::p_arr[0]->cell();
+    }
+};
+
+TEST_F(Exploring, LocksAndEnemiesStopTheLeader) {
+    lay({"1....2."});
+    Main::mapArr[{0, 2}].terrain = TerrainCode::Lock;
+    Main::plot().lock = {{{{0, 2}}, 2}};
+    Main::plot().key = 1;
+    EXPECT_EQ(walkTo({0, 3}), (Cell{0, 1}));
+    EXPECT_EQ(Driver::talk(), "【锁住了，解锁需要 2 把钥匙。当前已拥有 1 把钥匙。】");
+    Main::plot().key = 2;
+    EXPECT_EQ(walkTo({0, 3}), (Cell{0, 1}));
+    EXPECT_EQ(Driver::talk(), "【门锁解除！】");
+
+    EXPECT_EQ(walkTo({0, 6}), (Cell{0, 4}));
+    EXPECT_EQ(Driver::talk(), "");
+    EXPECT_FALSE(shown("Menu"));
+    EXPECT_EQ(walkTo({0, 5}), (Cell{0, 4}));
+    EXPECT_EQ(textOf("Menu.b0"), "战斗");
+    EXPECT_EQ(Main::occupant({0, 4}), SidePlayer);
+}
+
+TEST_F(Exploring, ADoorLeadsToAnotherPageAndItsEnemies) {
+    lay({"1..", "..2"});
+    Plot::t_page = 2;
+    Main::plot().door = {{0, {0, 1}, 1, {6, 12}}};
+    Rw& lurker = put(SideEnemy, {0, 1});
+    lurker.page = 1;
+    Main::mapArr[{0, 1}].dx.dxSide = SideNone;
+
+    EXPECT_EQ(walkTo({0, 2}), (Cell{0, 2}));
+    EXPECT_EQ(Plot::nowPage, 0);
+    walkTo({0, 1});
+    until(playersMove);
+    EXPECT_EQ(Main::unitAt({6, 12}), Main::p_arr[0].get());
+    EXPECT_EQ(Main::unitAt({0, 1}), &lurker);
+    EXPECT_EQ(Main::occupant({1, 2}), SideNone);
+    EXPECT_FALSE(Main::mc_arr[0]->onDisplay());
+}
+
+TEST_F(GameTest, ABattleLeavesNothingBehindTheTitle) {
+    toTitle();
+    game.frames(60);
+    const int live = Object::liveCount();
+    toBattle(1);
+    game.frames(2);
+    Game::switchTo(SceneTitle);
+    game.frames(60);
+    EXPECT_EQ(Object::liveCount(), live);
+}
+
 class PhoneBattle : public Battle {
 protected:
     PhoneBattle() : Battle({.packageFolder = usualOptions().packageFolder, .phone = true}) {}
