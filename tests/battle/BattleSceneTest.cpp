@@ -218,7 +218,7 @@ TEST_F(Battle, DraggingScrollsWithinBoundsAndIsNoClick) {
     EXPECT_NEAR(Main::MC->x, camera.x - 100, 0.01);
     dragBy({100, 400}, {500, -300});
     EXPECT_EQ(Main::MC->x, 160);
-    dragBy({600, 400}, {-500, -300});
+    dragBy({600, 300}, {-500, -200});
     EXPECT_EQ(Main::MC->position(), (Point{-160, -460}));
     EXPECT_EQ(Main::s_map->kuang->position(), (Point{160, 460}));
 }

@@ -195,8 +195,8 @@ TEST_F(Ai, WalksAsNearToItsGoalAsItCan) {
     const Case cases[] = {
         {"around a wall", {"2#1", ".#.", "..."}, {}, "walk 2,1"},
         {"beside a friend on the road", {"2..2..1", "......."}, {}, "walk 0,2"},
-        {"to a side that is looked at before its own", {"...", ".12"}, {}, "pass"},
-        {"but only within its move", {".1.", ".2."}, {}, "walk 0,0"},
+        {"not from the side that is looked at first", {"...", "21."}, {}, "pass"},
+        {"but from any other", {".1.", ".2."}, {}, "walk 0,0"},
         {"to the nearest goal cell", {"..2....1"}, {{0, 6}, {0, 0}}, "walk 0,0"},
         {"that no friend has taken", {"2..2...1"}, {{0, 3}, {0, 6}}, "walk 0,2"},
         {"and stays there", {"..2....1"}, {{0, 4}, {0, 2}}, "pass"},
