@@ -121,8 +121,7 @@ TEST_F(OutsideInput, ASlotEditedByHandIsPlayed) {
     EXPECT_GT(Game::kill, 0);
 
     load(edited(slot, {{"/pl", Json::array()}}));
-    playOn();
-    EXPECT_TRUE(shown("GameOver"));
+    proceedUntil([] { return shown("GameOver"); });
 }
 
 /// Changes slots at random. `--gtest_random_seed=N` tries other changes.
@@ -136,7 +135,7 @@ protected:
             SCOPED_TRACE(Json::diff(slot, mutant).dump().substr(0, 2000));
             if (!refusalOf(mutant.dump()).empty()) continue;
             ++played;
-            ASSERT_NO_THROW(playOn(); playARound(); backToABattle(slot));
+            ASSERT_NO_THROW(playOn(); playARound(); finish());
         }
         EXPECT_GT(played, 0);
         EXPECT_LT(played, count);
@@ -145,12 +144,12 @@ protected:
 private:
     int below(size_t count) { return static_cast<int>(random_() % count); }
 
-    void backToABattle(const Json& slot) {
-        if (playersMove()) return;
-        if (Game::zt == SceneBattle) game.click({5, 495});  // Closes the walker's menu.
+    /// Wins the battle or gives it up, and goes on to the camp or the title.
+    void finish() {
+        if (Game::zt == SceneBattle) (Game::mota || below(2) ? Main::back : Main::testWin) = true;
+        proceedUntil([] { return Game::zt == SceneCamp || Game::zt == SceneTitle; });
         while (shown("GameOver")) game.click({400, 250});
         game.frames(2);
-        load(slot);
     }
 
     /// Walks down from the top, so that a key of the slot is not drowned by the many of its units.

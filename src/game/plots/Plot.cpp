@@ -82,8 +82,13 @@ void Plot::f_gcl() {
     gcl = richInOre ? std::array{10, 45, 90, 100} : std::array{50, 85, 95, 100};
 }
 
+std::string Plot::storyMapName(int stage) {
+    // Two stages return to an earlier battlefield.
+    return cat("Map", stage == 7 ? 4 : stage == 11 ? 8 : stage);
+}
+
 std::string Plot::mapName() const {
-    return cat(!Game::fb ? "Map" : Game::xzc ? "XZC_Map" : "FB_Map", index);
+    return Game::fb ? cat(Game::xzc ? "XZC_Map" : "FB_Map", index) : storyMapName(index);
 }
 
 void Plot::getMap() {

@@ -111,6 +111,8 @@ public:
     /// Makes a stage by its class name: "plots.Plot3", "plots.FB_Plot2", "plots.XZC_Plot4".
     static Ref<Plot> create(std::string_view className);
     static bool exists(std::string_view className);
+    /// The map file and picture of a story stage.
+    static std::string storyMapName(int stage);
     /// The unit of that character in the list or, without one, on the field. May be null.
     static Rw* search_Rw(int index, const Units& units);
     static Rw* search_Rw(int index);

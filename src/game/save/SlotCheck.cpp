@@ -105,8 +105,8 @@ Extent extentOf(const SaveSlot& slot) {
     const auto fileOf = [](std::string_view map) {
         return platform::package().find(cat("maps/", map, ".map"));
     };
-    const int borrowed = slot.gameStage == 7 ? 4 : slot.gameStage == 11 ? 8 : slot.gameStage;
-    const std::string name = slot.fb ? cat("FB_Map", slot.gameStage) : cat("Map", borrowed);
+    const std::string name =
+        slot.fb ? cat("FB_Map", slot.gameStage) : Plot::storyMapName(slot.gameStage);
     int pages = 0;
     while (fileOf(cat(name, "_", pages))) ++pages;
     const TerrainGrid grid = MapFile::parse(*fileOf(pages ? name + "_0" : name)).terrain();

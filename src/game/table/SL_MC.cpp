@@ -46,6 +46,7 @@ void SL_MC::showSlots() {
         slot.field("m").text = labelOf(memory);
         slot.field("m").color = memory.damage ? kTrouble : memory.isEmpty() ? kVacant : kFilled;
         slot.field("d").text = memory.isEmpty() ? "Date:" : memory.slot.b_d;
+        slot.field("d").alpha = memory.isEmpty() ? 0.6 : 1;
         slot.field("l").text = number == SL::kAutoSlot && memory.slot.saved ? "自动存档" : "";
         if (!isAsking()) {
             slot.child("kuang").alpha = isOffered(number) && slot.pointerInBox() ? 1 : 0.5;

@@ -20,8 +20,6 @@ public:
         build();
     }
 
-    std::string mapName() const override { return "Map8"; }
-
 private:
     enum Event {
         Ambush = 0,

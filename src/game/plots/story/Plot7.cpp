@@ -22,8 +22,6 @@ public:
         build();
     }
 
-    std::string mapName() const override { return "Map4"; }
-
 private:
     enum Event { ArmyArrives = 0, Lost = 2, Won = 3 };
 
