@@ -67,7 +67,10 @@ void Rw::beginSkill(SkillId skill) {
         case SkillCure: heal(*this, t_hp); break;
         case SkillSpirit:
         case SkillRally: dq += kMoraleBoost; break;  // The only way past `kMaxMorale`.
-        case SkillTransform: changeForm(bianShen == 1 ? 2 : 1); break;
+        case SkillTransform:
+            changeForm(bianShen == 1 ? 2 : 1);
+            Main::showManZt(*this);  // A flier that had landed is in the air again.
+            break;
         case SkillSupply: ff_buji(); break;
         default: break;
     }
