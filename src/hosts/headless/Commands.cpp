@@ -127,6 +127,11 @@ Json run(Driver& driver, Arguments arguments) {
     const auto command = arguments.next<std::string>();
     if (command == "state") return stateJson(driver);
     if (command == "slot") return Json::parse(Game::sl->currentSlotJson());
+    if (command == "where") {
+        const Node* node = Driver::find(arguments.next<std::string>());
+        require(node, "nothing of that name is shown");
+        return {{"x", Driver::centreOf(*node).x}, {"y", Driver::centreOf(*node).y}};
+    }
     if (command == "frames") {
         const int count = arguments.next<int>();
         require(count >= 0, "time runs forwards");
