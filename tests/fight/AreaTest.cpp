@@ -1,0 +1,62 @@
+#include "fight/Arena.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Area : public Arena {
+protected:
+    Area() {
+        select(bomber, "足球炸弹MAX");
+        bomber.now_js = {SkillSureHit, SkillRage};
+    }
+
+    static constexpr Cell kCentre{13, 10};
+    Rw& bomber = put(5, SidePlayer, {13, 5});
+};
+
+TEST_F(Area, HitsFriendAndFoeInOrderAndWaitsForLastWords) {
+    Rw& friendly = put(kSoldier, SidePlayer, {13, 9});
+    Rw& doomed = put(kImp, SideEnemy, kCentre);
+    Rw& guarding = put(kImp, SideEnemy, {13, 11});
+    friendly.fanji = Response::Counter;
+    doomed.hp = 1;
+    doomed.zlp = {0};
+    guarding.fanji = Response::Guard;  // Left from its last duel.
+
+    int framesOfLastWords = 0;
+    const auto watcher = make<Node>();
+    watcher->onFrame([&] {
+        if (Driver::talk().starts_with(doomed.id)) {
+            ++framesOfLastWords;
+            EXPECT_EQ(guarding.hp, guarding.t_hp);
+        }
+    });
+    begin<MapBeatMC>(bomber, Units{&friendly, &doomed, &guarding}, kCentre);
+    EXPECT_EQ(Main::map->alpha, 1);
+    const auto texts = playOut();
+    watcher->dismiss();
+
+    EXPECT_THAT(texts, ElementsAre(testing::EndsWith(cat(friendly.t_hp - friendly.hp)), testing::_,
+                                   cat("防御\n", guarding.t_hp - guarding.hp)));
+    EXPECT_NEAR(framesOfLastWords, 30, 1);
+    EXPECT_EQ(Main::die_arr.back(), &doomed);
+    EXPECT_EQ(bomber.hp, bomber.t_hp);
+    EXPECT_TRUE(bomber.haveAction);
+    EXPECT_FALSE(bomber.f_now_js(SkillRage));
+    EXPECT_THAT(textOf("GetInfo.t"), testing::HasSubstr("获得装备"));
+    EXPECT_TRUE(shown("ZLP"));
+    expectViewRestored();
+}
+
+TEST_F(Area, WithoutTargetsEndsQuietlyAndKeepsTheSkills) {
+    begin<MapBeatMC>(bomber, Units{}, kCentre);
+    EXPECT_THAT(playOut(), ElementsAre());
+    EXPECT_EQ(Main::zt, BattleIdle);
+    EXPECT_FALSE(shown("GetInfo"));
+    EXPECT_TRUE(bomber.haveAction);
+    EXPECT_TRUE(bomber.f_now_js(SkillRage));
+    expectViewRestored();
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "GameTest.h"
+#include "game/BeatMC.h"
+#include "game/MapBeatMC.h"
+
+/// The first stage's battle, with room in the cabin's hall for fights that a test sets up.
+class Arena : public GameTest {
+protected:
+    static constexpr int kImp = 25;
+    static constexpr int kSoldier = 33;
+
+    Arena() { toBattle(1); }
+
+    /// A sturdy unit that always hits, with its first ordinary weapon at the ready.
+    static Rw& put(int character, SideCode side, Cell cell) {
+        const Ref<Rw> unit = Rw::create(character);
+        unit->py = cell.row;
+        unit->px = cell.col;
+        unit->zu_name = side;
+        unit->hp = unit->t_hp = 100000;
+        unit->mzl = 100;
+        unit->now_w = unit->wp.front().isOrdinary() ? 0 : 1;
+        Main::side(side).push_back(unit);
+        Main::showMan(Main::side(side), side, Main::side(side).size() - 1);
+        return *unit;
+    }
+
+    static void select(Rw& unit, std::string_view weapon) {
+        for (unit.now_w = 0; unit.weapon().wpName != weapon;) ++unit.now_w;
+    }
+
+    /// Starts a scene as the battle does, in the striker's phase.
+    template <class Scene, class... Arguments>
+    void begin(Rw& striker, Arguments&&... arguments) {
+        Main::turn = striker.zu_name;
+        Main::zt = BattleStrike;
+        scene_ = make<Scene>(striker, std::forward<Arguments>(arguments)...);
+    }
+
+    /// Plays the scene to its end. Returns the floating texts that it showed.
+    std::vector<std::string> playOut() {
+        std::vector<std::string> texts;
+        const int change = *scene_->frameOf("change");
+        until([this] { return scene_->parent() != nullptr; }, 30);
+        until([&] {
+            if (scene_->frame() == change + 1) texts.push_back(scene_->field("tt.t").text);
+            return !scene_->parent();
+        });
+        scene_ = nullptr;
+        return texts;
+    }
+
+    /// Nothing of a fight is left on the view.
+    static void expectViewRestored() {
+        for (const auto& unit : Main::everyone()) {
+            EXPECT_EQ(unit->alpha, 1) << unit->id;
+            EXPECT_EQ(unit->zt, UnitAlive) << unit->id;
+        }
+        EXPECT_EQ(Main::map->alpha, 1);
+        EXPECT_EQ(Main::map->tint, Tint{});
+        EXPECT_EQ(Game::MC->tint, Tint{});
+        EXPECT_EQ(Game::MC->clip("bg").frame(), 1);
+        EXPECT_EQ(Driver::talk(), "");
+        EXPECT_THAT(Driver::open(), testing::Each(testing::Not(testing::AnyOf("HJ", "Attack_MC"))));
+    }
+
+    /// No criticals, blocks, clones or materials, unless the odds are better than even.
+    Draws evenDraws{{}};
+
+private:
+    Ref<Clip> scene_;
+};
