@@ -69,7 +69,7 @@ TEST_F(Animation, AProjectileTurnsToItsTargetAndArrives) {
         for (const int animation : {kLance, kAxe}) {
             const auto host = make<Attack_MC>(striker, foe, animation);
             until([&] { return host->clip("mc").frame() == 2; }, 60);
-            const Point miss = host->clip("mc").toView()({}) - Main::js->toView()(host->to);
+            const Point miss = host->clip("mc").toView().origin - Main::js->toView()(host->to);
             EXPECT_NEAR(std::hypot(miss.x, miss.y), 0, 1e-6) << animation;
         }
     }
