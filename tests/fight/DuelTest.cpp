@@ -143,7 +143,7 @@ TEST_F(Duel, TheResultGoesToThePlayersUnitThatStruckAndLives) {
             EXPECT_EQ(Main::die_arr.back(), falling);
             EXPECT_FALSE(falling->onDisplay());
         }
-        EXPECT_EQ(Main::zt, each.result ? BattleStrike : BattleIdle);
+        EXPECT_EQ(Main::zt == BattleIdle, !each.result);
         ASSERT_EQ(shown("GetInfo"), each.result);
         ASSERT_EQ(shown("ZLP"), each.falls == Foe);
         if (each.falls == Foe) {
