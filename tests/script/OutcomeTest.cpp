@@ -1,5 +1,4 @@
 #include "game/SL.h"
-#include "game/table/Menu.h"
 #include "game/table/Rw_list.h"
 #include "game/table/TongJi.h"
 #include "script/ScriptTest.h"
@@ -114,7 +113,7 @@ TEST_F(StageOutcome, ASmallBattleIsPlacedByHandAndItsWinGoesBackToTheDungeon) {
     Main::p_arr[0]->px = start.col;
     game.cell(guard);
     untilShown("Menu");
-    Menu::zt = CmdFight;
+    tap("Menu.b0");
     proceedUntil([] { return PlotMC::zt == ScriptPlacing; });
 
     std::vector<Cell> free;
