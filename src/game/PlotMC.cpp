@@ -129,7 +129,7 @@ void PlotMC::checkRound() {
 }
 
 bool PlotMC::readyForEvent() const {
-    if (!inBattle_ || zt == ScriptBusy || Main::gd) return false;
+    if (!inBattle_ || zt != ScriptIdle || Main::gd) return false;
     // Idle with a walk on record means that the walk is about to be undone.
     if (Main::zt == BattleIdle) return Main::moveZt == 0;
     return Main::zt == BattleConfirmed && b_zdqdh;
@@ -159,9 +159,8 @@ void PlotMC::choose(int choice) {
 void PlotMC::endScript() {
     clearScript();
     if (!inBattle_) {
-        const bool battleFollows = Game::zt == SceneStoryBefore;
-        Game::switchTo(battleFollows ? SceneBattle : SceneCamp);
-        if (!battleFollows) Game::plotMC = nullptr;
+        Game::switchTo(Game::zt == SceneStoryBefore ? SceneBattle : SceneCamp);
+        Game::plotMC = nullptr;
         dismiss();
     } else if (std::exchange(fightWaits_, false)) {
         // Not idle for a moment: that would undo the attacker's walk, or run the next AI unit.

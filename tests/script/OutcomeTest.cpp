@@ -111,6 +111,7 @@ TEST_F(StageOutcome, ASmallBattleIsPlacedByHandAndItsWinGoesBackToTheDungeon) {
     const Cell start{guard.row, guard.col - 1};
     Main::p_arr[0]->py = start.row;
     Main::p_arr[0]->px = start.col;
+    Main::mapArr[start].dx.dxSide = SidePlayer;
     game.cell(guard);
     untilShown("Menu");
     tap("Menu.b0");
