@@ -47,19 +47,20 @@ void Main::drag() {
 }
 
 void Main::endDrag() {
-    platform::stopDrag();
     bianJie();
     // The placement must still see that this release ended a drag; it resumes by itself.
     if (!isPlacing()) zt = s_zt;
 }
 
 void Main::mouseUp() {
+    platform::stopDrag();
     const bool beganOnMinimap = std::exchange(pressedMinimap_, false);
     if (std::exchange(mouseD, false) && zt == BattleDrag) return endDrag();
     if (Game::mota && zt == BattleIdle) TalkBox(*Game::tf).hide();
     if (AI || beganOnMinimap || pointerOnMinimap()) return;
     if (pointerOnBar()) {
-        if (zt == BattleIdle) clickBar();
+        // A walk that is about to be undone must not outlast the phase.
+        if (zt == BattleIdle && moveZt == 0) clickBar();
     } else if (const Cell cell = pointerCell(); mapArr.has(cell)) {
         Game::mota ? explore(cell) : clickCell(cell);
     }
