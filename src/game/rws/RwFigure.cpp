@@ -16,6 +16,8 @@ constexpr std::array kWobble{-10, -20, -30, -40, -30, -20, -10, 0, 10, 20, 30, 2
 void Rw::f() {
     if (!onDisplay() || MC->frame() != kIdleFrame) return;
     Clip& breathing = MC->clip("mc.mc.pose.motion");
+    // Only the idle pose is dimmed, so that a unit which has acted still fights back in colour.
+    breathing.tint = haveAction ? Tint::multiply(0.62f, 0.62f, 0.72f) : Tint();
     if (zt == UnitAlive && !haveAction) {
         breathing.play();
     } else {
@@ -27,10 +29,7 @@ void Rw::show_hp() {
     hpMC->child("mc").scaleX = t_hp > 0 ? std::clamp(1.0 * hp / t_hp, 0.0, 1.0) : 0;
 }
 
-void Rw::showActed(bool acted) {
-    MC->child("over").alpha = acted ? 1 : 0;
-    MC->child("mc.mc").tint = acted ? Tint::multiply(0.6f, 0.6f, 0.7f) : Tint();
-}
+void Rw::showActed(bool acted) { MC->child("over").alpha = acted ? 1 : 0; }
 
 void Rw::showForm() {
     MC->clip("mc.mc").show(bianShen);
