@@ -131,8 +131,12 @@ void FightScene::showText(const Rw& unit, std::string text, Color color, std::st
     Main::duiqi(unit.position());
     moveTo(Main::centre(unit.cell()));
     alpha = 1;
-    field("tt.t").text = std::move(text);
-    field("tt.t").color = color;
+    Text& words = field("tt.t");
+    // More lines grow upwards, clear of the unit.
+    const auto linesAbove = std::count(text.begin(), text.end(), '\n');
+    words.y = -(words.height() + linesAbove * words.style.fontSize) / 2;
+    words.text = std::move(text);
+    words.color = color;
     clip("mark").show("none");  // The same mark twice running starts afresh.
     clip("mark").show(mark);
 }

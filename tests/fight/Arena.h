@@ -66,7 +66,7 @@ protected:
     }
 
     /// No criticals, blocks, clones or materials, unless the odds are better than even.
-    Draws evenDraws{{}};
+    Draws evenDraws{0.5};
 
 private:
     Ref<Clip> scene_;
