@@ -180,6 +180,16 @@ void ShowInfo::showZbInfo(Node& panel, const EquipmentRow& item, bool extras) {
     panel.field("fjxx").text = extras ? headed("附加属性", extraAttributes(item)) : "";
 }
 
+void ShowInfo::clearZbInfo(Node& panel) {
+    panel.clip("pic").show(1);
+    for (const char* line : {"id", "info", "jbxx", "fjxx"}) panel.field(line).text.clear();
+}
+
+void ShowInfo::showZbCell(Node& cell, const EquipmentRow* item) {
+    cell.clip("mc").show(item ? item->zbId + 2 : 1);
+    cell.clip("rank").show(item ? static_cast<int>(item->zbRank) + 2 : 1);
+}
+
 void ShowInfo::showGauges(Node& panel, const Rw& unit, double barWidth, std::string_view suffix) {
     panel.field(cat("hp", suffix)).text = cat("HP ", unit.hp, "/", unit.t_hp);
     panel.field(cat("mp", suffix)).text = cat("PP ", unit.mp, "/", unit.t_mp);

@@ -19,6 +19,10 @@ public:
     static void showJJ(Node& panel, const Rw& unit);
     /// An item; with `extras`, who wears this very row and its rolled attributes.
     static void showZbInfo(Node& panel, const EquipmentRow& item, bool extras);
+    /// Empties the item panel.
+    static void clearZbInfo(Node& panel);
+    /// An item's picture `mc` over the glow `rank` of its grade; null for an empty cell.
+    static void showZbCell(Node& cell, const EquipmentRow* item);
 
     // Pieces that other windows show in the same way.
 

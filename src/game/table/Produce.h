@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/Common.h"
+#include "game/camp/StorageGrid.h"
+
+struct EquipmentRow;
 
 struct MaterialRow {
     std::string clName;
@@ -17,4 +20,25 @@ public:
     static void init() { cl = {{{"木材"}, {"毛皮"}, {"矿石"}, {"宝玉"}}}; }
 
     Produce();
+
+private:
+    static constexpr int kRecipeRows = 6;
+
+    int recipeCount() const { return static_cast<int>(p_zb.size()); }
+    /// The template in a row of the recipe list; null past the end.
+    const EquipmentRow* recipeIn(int row) const;
+    Node& recipeRow(int row) const { return child(cat("list.mc", row)); }
+
+    void f_show();
+    void showList();
+    void f();
+    void hover();
+    void mouseUp();
+    void craft(const EquipmentRow& item);
+
+    std::vector<int> p_zb;  ///< The templates that have a recipe.
+    Pager recipes_{kRecipeRows};
+    StorageGrid storage_;
+    Ref<Clip> producing_;  ///< The progress window
+    Ref<Clip> sellZb_;     ///< and the sale dialog, while they are open.
 };

@@ -1,0 +1,241 @@
+#include "game/Setting.h"
+
+#include "game/FB.h"
+#include "game/Game.h"
+#include "game/PlotMC.h"
+#include "game/SL.h"
+#include "game/ShowInfo.h"
+#include "game/Sounds.h"
+#include "game/camp/WeaponUpgrade.h"
+#include "game/effect/BaiPing.h"
+#include "game/plots/Ending.h"
+#include "game/rws/Rw.h"
+#include "game/table/Produce.h"
+#include "game/table/Tips.h"
+
+namespace {
+
+constexpr int kFinalStage = 12;
+
+const char* campsiteAfter(int stage) {
+    if (stage <= 3) return "小木屋";
+    if (stage <= 7) return "恶魔山";
+    return stage == 8 ? "帐篷" : "会议室";
+}
+
+int rosterSize() { return static_cast<int>(Rw::t_rw.size()); }
+
+void showMember(Node& row, const Rw& unit) {
+    row.clip("pic").show(unit.index + 1);
+    row.field("id").text = unit.id;
+    row.field("lv").text = cat("Lv", unit.level);
+    ShowInfo::showGauges(row, unit);
+    // The row has captions of its own.
+    row.field("hp").text = cat(unit.hp, "/", unit.t_hp);
+    row.field("mp").text = cat(unit.mp, "/", unit.t_mp);
+}
+
+}  // namespace
+
+Setting::Setting() : scene_(*Game::MC), info_(scene_.clip("info")) {
+    livesWith(scene_);
+    PlotMC::b_zdqdh = false;
+    for (const auto& unit : Rw::t_rw) unit->rest();
+    scene_.clip("UI.bg").show(campsiteAfter(Game::nowStage));
+    scene_.child("submit").visible = !Game::AND;
+    showHeadlines();
+    selectTab(InfoTab);
+    f();
+    onRelease(scene_, [this] { mouseUp(); });
+    onFrame(scene_, [this] { f(); });
+}
+
+bool Setting::on(std::string_view button) const {
+    const Node* node = scene_.find(button);
+    return node && node->pointerInBox();
+}
+
+void Setting::showHeadlines() {
+    if (Game::nowStage > 0) {
+        scene_.field("gl").text = cat("第", Game::nowStage, "关 ", Game::nowStageName, " 完成");
+    }
+    scene_.field("t_kill").text = cat(Game::t_kill);
+    scene_.field("t_score").text = cat(Game::t_score);
+}
+
+void Setting::f() {
+    scene_.field("t_money").text = cat(Game::money);
+    scene_.field("submit").color = zt == Equipping ? colors::kDisabled : colors::kText;
+    if (zt == PickingWeapon) highlightWeapon();
+    if (zt == Equipping) outfitter_->hover();
+}
+
+void Setting::mouseUp() {
+    for (const Tab tab : {InfoTab, WeaponTab, EquipmentTab}) {
+        if (on(cat("s", static_cast<int>(tab)))) return selectTab(tab);
+    }
+    if (on("submit")) {
+        if (zt != Equipping) Game::submitScore();
+    } else if (on("t_back")) {
+        make<Tips>(Tips::BackToTitle);
+    } else if (on("fb")) {
+        make<FB>();
+        showList();
+    } else if (on("produce")) {
+        make<Produce>();
+        showList();
+    } else if (on("info.back")) {
+        showList();
+    } else if (on("info.b_change")) {
+        info_.label() == "status" ? showWeapons() : showStatus();
+    } else if (on("ok")) {
+        leave();
+    } else {
+        clickPanel();
+    }
+}
+
+void Setting::clickPanel() {
+    switch (zt) {
+        case Listing: clickList(); break;
+        case Informing:
+            if (on("info.info")) toggleProfile();
+            break;
+        case PickingWeapon:
+            if (const auto row = pointedWeapon()) openUpgrade(*row);
+            break;
+        case Upgrading: clickUpgrade(); break;
+        case Equipping: outfitter_->click(); break;
+    }
+}
+
+void Setting::selectTab(Tab tab) {
+    s = tab;
+    for (int each = InfoTab; each <= EquipmentTab; ++each) {
+        scene_.child(cat("btn", each)).alpha = each == tab;
+    }
+    showList();
+}
+
+void Setting::turnPanel(std::string_view page) {
+    info_.show(page);
+    info_.clip("UI").show(s);
+    if (Node* toggle = info_.find("b_change")) toggle->visible = s != WeaponTab;
+}
+
+void Setting::showList() {
+    zt = Listing;
+    outfitter_.reset();
+    turnPanel("roster");
+    Rw::sortByRank(Rw::t_rw);
+    roster_.show(info_, rosterSize());
+    for (int i = 0; i < kRosterRows; ++i) {
+        Node& row = info_.child(cat("b", i));
+        row.visible = roster_.top() + i < rosterSize();
+        if (row.visible) showMember(row, *Rw::t_rw[roster_.top() + i]);
+    }
+}
+
+void Setting::clickList() {
+    if (roster_.click(info_, rosterSize())) return showList();
+    for (int i = 0; i < kRosterRows; ++i) {
+        if (on(cat("info.b", i))) return pick(*Rw::t_rw.at(roster_.top() + i));
+    }
+}
+
+void Setting::pick(Rw& unit) {
+    pl = &unit;
+    switch (s) {
+        case InfoTab:
+            zt = Informing;
+            showStatus();
+            break;
+        case WeaponTab:
+            zt = PickingWeapon;
+            showWeapons();
+            break;
+        case EquipmentTab:
+            zt = Equipping;
+            turnPanel("equipment");
+            outfitter_.emplace(info_.child("zb"), unit);
+            break;
+    }
+}
+
+void Setting::showStatus() {
+    turnPanel("status");
+    Clip& status = info_.clip("info");
+    status.show(1);
+    ShowInfo::showInfo(status, *pl);
+}
+
+void Setting::toggleProfile() {
+    Clip& status = info_.clip("info");
+    if (status.frame() != 1) return showStatus();
+    status.show(2);
+    ShowInfo::showJJ(status, *pl);
+}
+
+void Setting::showWeapons() {
+    turnPanel("weapons");
+    info_.child("improveWp").visible = false;
+    ShowInfo::showWp(info_.child("wp"), *pl);
+}
+
+std::optional<int> Setting::pointedWeapon() const {
+    for (int row = 0; row < std::ssize(pl->wp); ++row) {
+        if (WeaponUpgrade::appliesTo(pl->wp[row]) && on(cat("info.wp.b", row))) return row;
+    }
+    return std::nullopt;
+}
+
+void Setting::highlightWeapon() {
+    const std::optional<int> pointed = pointedWeapon();
+    for (int row = 0; row < ShowInfo::kWeaponRows; ++row) {
+        info_.child(cat("wp.b", row, ".mc")).visible = row == pointed;
+    }
+}
+
+void Setting::openUpgrade(int row) {
+    zt = Upgrading;
+    pl->now_w = row;
+    Node& box = info_.child("improveWp");
+    box.visible = true;
+    WeaponUpgrade(*pl).show(box);
+}
+
+void Setting::clickUpgrade() {
+    WeaponUpgrade upgrade(*pl);
+    if (on("info.improveWp.btn") && upgrade.possible()) {
+        upgrade.buy();
+        upgrade.show(info_.child("improveWp"));
+        Sounds::f_sound("强化");
+        make<BaiPing>();
+    } else if (on("info.improveWp.back")) {
+        zt = PickingWeapon;
+        showWeapons();
+    }
+}
+
+void Setting::leave() {
+    Sounds::f_bgm("clear");
+    Sounds::f_sound("确定");
+    stopListening();
+    // Not simply `play`: a curtain that is still opening would stop when it is open.
+    scene_.clip("black").playFrom("close");
+    onFrame(scene_, [this] {
+        if (!scene_.clip("black").atLastFrame()) return;
+        dismiss();
+        depart();
+    });
+}
+
+void Setting::depart() {
+    if (Game::nowStage >= kFinalStage) {
+        make<Ending>();
+        return;
+    }
+    Game::sl->f_save(Game::ss);
+    Game::switchTo(SceneStoryBefore);
+    Game::gameStage = ++Game::nowStage;
+}
