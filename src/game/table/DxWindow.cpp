@@ -4,7 +4,6 @@
 
 #include "game/Game.h"
 #include "game/Main.h"
-#include "game/S_map.h"
 #include "game/ShowInfo.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
@@ -56,7 +55,7 @@ void DxWindow::showField(int type) {
 }
 
 void DxWindow::follow() {
-    if (Main::AI || !Main::MC->pointerOnShape() || Main::s_map->pointerOnShape()) return dismiss();
+    if (Main::AI || !Main::MC->pointerOnShape() || Main::pointerOnMinimap()) return dismiss();
     const Cell cell = Main::pointerCell();
     if (Main::mapArr.has(cell) && Main::occupant(cell) == SideNone) showTerrain(cell);
 }

@@ -25,13 +25,8 @@ void setBystandersAlpha(double alpha) {
 }
 
 Rw* pickableUnitOn(Cell cell) {
-    for (const SideCode side : kSides) {
-        if (!canBePicked(side)) continue;
-        for (const auto& unit : Main::side(side)) {
-            if (unit->cell() == cell) return unit.get();
-        }
-    }
-    return nullptr;
+    return Main::mapArr.has(cell) && canBePicked(Main::occupant(cell)) ? Main::unitAt(cell)
+                                                                       : nullptr;
 }
 
 }  // namespace
