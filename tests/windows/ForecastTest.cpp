@@ -107,6 +107,23 @@ TEST_F(ForecastTest, ATalkBeforeTheDuelKeepsTheMoveAndTheTurn) {
     EXPECT_TRUE(attacker.haveAction);
 }
 
+TEST_F(ForecastTest, NoOtherUnitActsDuringATalkInTheEnemyPhase) {
+    toBattle(5);
+    Rw& friendTurnedFoe = *Plot::search_Rw(9, Main::mc_arr);
+    put(friendTurnedFoe, *Plot::change_wz(friendTurnedFoe, leader().cell()));
+    friendTurnedFoe.obey({.ai_move = AiMove, .ai_attack = AiAttackSeek});
+    tap("b_menu.fin");
+    tap("Tips.tt");
+    proceedUntil([] { return PlotMC::zt == ScriptWaitClick; });
+    const int nextUnit = Main::now_mc;
+    game.frames(30);
+    proceedUntil([] { return PlotMC::zt == ScriptIdle; });
+    game.frames(10);
+    EXPECT_EQ(Main::zt, BattleStrike);
+    EXPECT_EQ(Main::player, &friendTurnedFoe);
+    EXPECT_EQ(Main::now_mc, nextUnit);
+}
+
 class ResultTest : public WindowsTest {
 protected:
     void SetUp() override {

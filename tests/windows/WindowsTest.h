@@ -44,6 +44,7 @@ protected:
     }
 
     void order(Rw& unit, std::string_view label) {
+        until([] { return !Main::player; });
         game.cell(unit.cell());
         command(label);
     }

@@ -84,6 +84,7 @@ void DzWindow::mouseUp() {
     if (counterPick_) {
         if (counterPick_->onDisplay()) return;
         counterPick_ = nullptr;
+        visible = true;
         Main::zt = BattleForecast;
         respond(defender_->now_w != -1 ? Response::Counter : defender_->fanji);
     } else if (child("back").pointerInBox()) {
@@ -94,6 +95,7 @@ void DzWindow::mouseUp() {
         f_ok();
     } else if (child("b_wp").pointerInBox()) {
         counterPick_ = make<Window>(*defender_);
+        visible = false;
         Main::zt = BattleCounterPick;
     } else if (child("b_hb").pointerInBox()) {
         respond(Response::Evade);
