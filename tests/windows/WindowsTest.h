@@ -7,7 +7,7 @@ class WindowsTest : public GameTest {
 protected:
     using Lines = std::vector<std::string>;
 
-    static Rw& leader() { return *Main::p_arr.front(); }
+    static Rw& leader() { return *Rw::findIn(Main::p_arr, 0); }
     /// Two cells below the leader.
     static Rw& foe() { return *Main::unitAt({8, 12}); }
 
