@@ -1,0 +1,69 @@
+#include "bake/clips/ClipBaker.h"
+
+#include <gmock/gmock.h>
+
+#include "bake/FontBaker.h"
+#include "platform/Archive.h"
+#include "platform/Timeline.h"
+
+namespace bake {
+namespace {
+
+using platform::Property;
+using platform::Timeline;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+BakedClips bakeText(std::string text) { return bakeClips({{"a.json", text}}, {"dot"}); }
+
+double valueOf(const platform::Placement& placement, Property property, int frame) {
+    for (const auto& track : placement.tracks) {
+        if (track.property == property) return track.at(frame);
+    }
+    return NAN;
+}
+
+TEST(ClipBaker, TemplatesAndRepeatsBecomePlainPlacements) {
+    const auto baked = bakeText(R"({
+        "_Spark": {"with": {"reach": 1}, "pic": "dot", "on": [1, 5], "keys": {"5": {"x": "$reach"}}},
+        "A": {"scripts": {"last": "stop"}, "children": [
+            {"use": "_Spark", "name": "s$i", "with": {"reach": 40},
+             "repeat": {"count": 2, "first": 1, "turn": 90, "delay": 3}}]}})");
+    const auto clip = platform::unpack<Timeline>(baked.shipped.at("clip/A"));
+    EXPECT_EQ(clip.frames, 8);
+    EXPECT_EQ(clip.scripts.at(0).frame, 8);
+    const auto& second = clip.placements.at(1);
+    EXPECT_EQ(second.name, "s2");
+    EXPECT_EQ(second.first, 4);
+    EXPECT_NEAR(valueOf(second, Property::X, 6), 0, 1e-9);
+    EXPECT_NEAR(valueOf(second, Property::Y, 6), 20, 1e-9);
+}
+
+TEST(ClipBaker, DebugChildrenAreNotShipped) {
+    const auto baked = bakeText(R"({"A": {"children": [{"pic": "dot", "debug": true}]}})");
+    EXPECT_TRUE(platform::unpack<Timeline>(baked.shipped.at("clip/A")).placements.empty());
+    EXPECT_EQ(platform::unpack<Timeline>(baked.debug.at("clip/A")).placements.size(), 1u);
+}
+
+TEST(ClipBaker, MistakesNameTheirFileAndLine) {
+    const std::pair<std::string, std::string> mistakes[] = {
+        {R"({"pic": "gone"})", "a.json:2: A: there is no picture gone"},
+        {R"({"clip": "Gone"})", "a.json:2: A: there is no clip Gone"},
+        {R"({"pic": "dot", "alhpa": 1})", "a.json:2: A: unknown key alhpa"},
+        {R"({"pic": "dot", "on": "end"})", "a.json:2: A: end is no frame or label"},
+        {R"({"pic" "dot"})", "a.json:2:"},
+    };
+    for (const auto& mistake : mistakes) {
+        EXPECT_THAT([&] { bakeText("{\"A\": {\"children\": [\n" + mistake.first + "]}}"); },
+                    ThrowsMessage<AssetError>(HasSubstr(mistake.second)));
+    }
+}
+
+TEST(FontBaker, RefusesACharacterThatTheFontLacks) {
+    FontBaker font(readFile(MISTIDE_FONT));
+    EXPECT_THAT([&] { whileReading("b.story", [&] { font.need("雾\n\U0001F9CC"); }); },
+                ThrowsMessage<AssetError>(HasSubstr("b.story:2: the font lacks U+1F9CC")));
+}
+
+}  // namespace
+}  // namespace bake

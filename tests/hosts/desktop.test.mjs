@@ -1,0 +1,79 @@
+import assert from "node:assert/strict";
+import {execFileSync, execSync, spawn, spawnSync} from "node:child_process";
+import {once} from "node:events";
+import {copyFileSync, writeFileSync} from "node:fs";
+import {join} from "node:path";
+import test from "node:test";
+import {setTimeout as sleep} from "node:timers/promises";
+
+import {build, scratch, startDrive} from "./drive.mjs";
+
+const program = join(build, "mistide");
+
+function assertRefusal(file, env, words) {
+  const {status, stderr} = spawnSync(file, {env, encoding: "utf8"});
+  assert.equal(status, 1);
+  assert.match(stderr, words);
+  assert.equal(stderr.trim().split("\n").length, 1);
+}
+
+async function startDisplay(t) {
+  const server = spawn("Xvfb", ["-displayfd", "1", "-screen", "0", "1600x1100x24"]);
+  t.after(() => server.kill());
+  return ":" + String(await once(server.stdout, "data")).trim();
+}
+
+/** The root mean square difference of two pictures, from 0 to 1. */
+function difference(one, other) {
+  const {stderr} = spawnSync("compare", ["-metric", "RMSE", one, other, "null:"], {encoding: "utf8"});
+  return Number(stderr.match(/\((.*)\)/)[1]);
+}
+
+test("without a display, graphics or a whole package the program says so in one line", async t => {
+  assertRefusal(program, {}, /no display.*make web/);
+  assertRefusal(program, {SDL_VIDEODRIVER: "offscreen"}, /no display/);
+  assertRefusal(program, {DISPLAY: await startDisplay(t), SDL_VIDEO_GL_DRIVER: "none", SDL_VIDEO_EGL_DRIVER: "none"},
+                /no usable graphics/);
+  const folder = scratch(t);
+  copyFileSync(program, join(folder, "mistide"));
+  assertRefusal(join(folder, "mistide"), {}, /package .* is missing/);
+  writeFileSync(join(folder, "mistide.pak"), "MISTIDE1 and then rubbish");
+  assertRefusal(join(folder, "mistide"), {}, /package .* is damaged/);
+});
+
+for (const [sound, driver] of [["a sound device", "dummy"], ["none", "absent"]]) {
+  test(`real clicks reach the title that drive draws, with ${sound}`, async t => {
+    const folder = scratch(t);
+    const env = {...process.env, DISPLAY: await startDisplay(t), XDG_DATA_HOME: folder, SDL_AUDIODRIVER: driver};
+    const game = spawn(program, {env, stdio: "ignore"});
+    t.after(() => game.kill("SIGKILL"));
+    const xdotool = (...words) => execFileSync("xdotool", words.map(String), {env, encoding: "utf8"}).trim();
+    const window = xdotool("search", "--sync", "--onlyvisible", "--pid", game.pid);
+
+    const drive = startDrive(t);
+    const [expected, seen] = [join(folder, "drive.png"), join(folder, "desktop.png")];
+    // The mist drifts and the sea glints, so the two pictures are never quite the same.
+    const waitToMatchDrive = async () => {
+      await drive(`shot ${expected}`);
+      for (let attempt = 0; attempt < 60; ++attempt) {
+        execSync(`xwd -silent -id ${window} | convert xwd:- ${seen}`, {env});
+        if (difference(expected, seen) < 0.02) return;
+        await sleep(500);
+      }
+      assert.fail(`the window differs from drive's picture by ${difference(expected, seen)}`);
+    };
+
+    for (const button of ["b_startGame", "b_know"]) {
+      await waitToMatchDrive();
+      const {x, y} = await drive(`where ${button}`);
+      xdotool("mousemove", "--window", window, Math.round(2 * x), Math.round(2 * y), "click", 1);
+      await drive(`tap ${button}`);
+    }
+    await drive("frames 100");
+    assert.equal((await drive("state")).scene, 1);
+    await waitToMatchDrive();
+
+    game.kill("SIGTERM");
+    assert.deepEqual(await once(game, "exit"), [0, null]);
+  });
+}

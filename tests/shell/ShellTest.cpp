@@ -1,0 +1,155 @@
+#include "GameTest.h"
+#include "game/Gd.h"
+#include "game/Sounds.h"
+#include "game/plots/Plot.h"
+#include "platform/Baked.h"
+#include "platform/Timeline.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down what it is asked to play, by asset name.
+struct Recorder : platform::SoundDevice {
+    std::vector<std::string> heard;
+    platform::Playback last;
+
+    void play(int, std::string_view ogg, const platform::Playback& playback) override {
+        for (const std::string& name : platform::package().list("sound/")) {
+            if (platform::package().get("sound/" + name).data() == ogg.data())
+                heard.push_back(name);
+        }
+        last = playback;
+    }
+    void stop(int) override {}
+} recorder;
+
+class ShellTest : public GameTest {
+protected:
+    ShellTest()
+        : GameTest({.packageFolder = MISTIDE_PACKAGE_FOLDER,
+                    .sound = &recorder,
+                    .debugControls = true}) {}
+
+    static std::vector<std::string> heard() { return std::exchange(recorder.heard, {}); }
+};
+
+TEST_F(ShellTest, TheIntrosMusicPlaysOnIntoTheTitleAndRestartsOnAReturn) {
+    game.frames(200);
+    EXPECT_EQ(Game::zt, SceneIntro);
+    toTitle();
+    EXPECT_THAT(game.takeSounds(), ElementsAre("m_片头曲"));
+    Game::money = 1;
+    Game::switchTo(SceneTitle);
+    game.frames();
+    EXPECT_THAT(heard(), ElementsAre("music.Begin", "music.Begin"));
+    EXPECT_EQ(Game::money, 10000);
+}
+
+TEST_F(ShellTest, TheStartStageFieldChoosesTheRoster) {
+    toTitle();
+    for (const char* rubbish : {"0", "14", "x"}) {
+        game.type("xg.t", rubbish);
+        EXPECT_EQ(textOf("xg.t"), "1");
+    }
+    toCamp(10, 3);
+    EXPECT_EQ(Game::zt, SceneCamp);
+    EXPECT_EQ(Rw::t_rw.size(), 13u);
+    EXPECT_EQ(Rw::findIn(Rw::t_rw, 0)->job, 3);
+    EXPECT_EQ(Rw::findIn(Rw::t_rw, 11)->ztt, 0);
+    EXPECT_EQ(Rw::findIn(Rw::t_rw, 11)->level, 16);
+    EXPECT_EQ(Game::money, 210000);
+    EXPECT_EQ(Plot::em_rcq, 10);
+}
+
+TEST_F(ShellTest, TheJobChoiceGoesBackToAWorkingTitle) {
+    toTitle();
+    tap("newGame");
+    tap("JobMC.back");
+    EXPECT_FALSE(shown("JobMC"));
+    tap("newGame");
+    EXPECT_TRUE(shown("JobMC"));
+}
+
+TEST_F(ShellTest, OneClickDoesNotSkipThePrologueWhichEndsInStageOne) {
+    toTitle();
+    tap("newGame");
+    tap("JobMC.ok");
+    game.click({400, 250});
+    game.frames(2000);
+    EXPECT_EQ(Game::qianyan->frame(), 1);
+    EXPECT_EQ(heard().back(), "music.QianYan");
+    until([] { return Game::zt == SceneBattle && !Game::turn; }, 500);
+    EXPECT_FALSE(shown("QianYan"));
+    EXPECT_EQ(Game::gameStage, 1);
+}
+
+TEST_F(ShellTest, TheCurtainGivesTheBattleBackOnlyWhereItsModeSays) {
+    const struct {
+        Gd::Mode mode;
+        SideCode turn;
+        BattleState after;
+    } cases[] = {{Gd::Phase, SideEnemy, BattleIdle},
+                 {Gd::Phase, SideAlly, BattleBusy},
+                 {Gd::NewPage, SidePlayer, BattleIdle}};
+    for (const auto& each : cases) {
+        Main::turn = each.turn;
+        make<Gd>(each.mode);
+        Main::zt = BattleIdle;
+        game.tap("b_startGame");
+        game.frames(57);
+        EXPECT_EQ(Main::zt, BattleBusy);
+        EXPECT_TRUE(shown("b_startGame")) << "a click went through";
+        game.frames();
+        EXPECT_FALSE(shown("Gd"));
+        EXPECT_EQ(Main::zt, each.after);
+    }
+}
+
+TEST_F(ShellTest, MusicRestartsOnlyAfterSilenceAndVoicesNeedVolume) {
+    const Draws draws{0.9, 0.1, 0.7};
+    for (const char* key : {"m_敌人攻击", "m_敌人攻击", "确定", "clear", "m_敌人攻击", "m_无"}) {
+        Sounds::f_bgm(key);
+    }
+    Sounds::f_sound("云澈");
+    EXPECT_THAT(heard(), ElementsAre("music.EnemyAttack2", "music.EnemyAttack1", "voice.yunche_2"));
+    EXPECT_EQ(recorder.last.volume, 0.3);
+
+    Sounds::setBgsVol(0);
+    for (const char* name : {"云澈", "出招", "蝙蝠"}) Sounds::f_sound(name);
+    EXPECT_THAT(heard(), IsEmpty());
+    Sounds::f_sound("解锁");
+    EXPECT_EQ(recorder.last.volume, 0);
+    EXPECT_EQ(recorder.last.startMilliseconds, 200);
+}
+
+TEST_F(ShellTest, EverySoundInThePackageHasAKeyAndEveryKeyItsSound) {
+    for (const double draw : {0.0, 0.5, 0.99}) {
+        const Draws draws({}, draw);
+        for (int character = 0; character < Rw::kCharacters; ++character) {
+            Sounds::f_sound(Rw::nameOf(character));
+        }
+        for (const char* key : {"片头曲", "前言音乐", "休整音乐", "过场音乐", "危机音乐1",
+                                "战场音乐", "战场音乐3", "敌人攻击", "片尾音乐"}) {
+            Sounds::f_bgm(cat("m_", key));
+        }
+    }
+    for (const char* key : {"对战",   "击中", "躲闪", "抵挡", "死亡", "登场", "装备", "装备2",
+                            "锁住了", "解锁", "精神", "水中", "开炮", "打开", "关闭", "选择",
+                            "确定",   "待命", "武士", "射手", "巫师", "牧师"}) {
+        Sounds::f_sound(key);
+    }
+    const std::set<std::string> played(recorder.heard.begin(), recorder.heard.end());
+    EXPECT_THAT(platform::package().list("sound/"), testing::ElementsAreArray(played));
+}
+
+TEST_F(ShellTest, EveryFrameScriptThatAClipNamesIsDefined) {
+    for (const std::string& name : platform::package().list(platform::Timeline::kFolder)) {
+        for (const auto& script : platform::baked<platform::Timeline>(name).scripts) {
+            EXPECT_TRUE(Clip::isScript(script.name)) << name << " asks for " << script.name;
+        }
+    }
+}
+
+}  // namespace
