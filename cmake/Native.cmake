@@ -62,6 +62,17 @@ add_executable(drive src/hosts/headless/Drive.cpp)
 target_link_libraries(drive headless)
 set_target_properties(drive PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MISTIDE_OUTPUT})
 
+# What the tests and the benchmark both play the game with.
+add_library(fixture STATIC EXCLUDE_FROM_ALL tests/GameTest.cpp)
+target_include_directories(fixture PUBLIC tests)
+target_compile_definitions(fixture PUBLIC MISTIDE_PACKAGE_FOLDER="${package_folder}")
+target_link_libraries(fixture PUBLIC headless GTest::gmock)
+
+sources_under(bench_sources bench)
+add_executable(mistide_bench EXCLUDE_FROM_ALL ${bench_sources})
+target_link_libraries(mistide_bench fixture benchmark::benchmark_main)
+set_target_properties(mistide_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MISTIDE_OUTPUT})
+
 # The game's state is static, so ctest gives every test a process of its own.
 enable_testing()
 include(GoogleTest)
@@ -77,9 +88,9 @@ function(add_tests name)
 endfunction()
 
 sources_under(test_sources tests)
-list(FILTER test_sources EXCLUDE REGEX "/tests/bake/")
+list(FILTER test_sources EXCLUDE REGEX "/tests/(bake/|GameTest\\.cpp)")
 add_tests(mistide_tests ${test_sources})
-target_link_libraries(mistide_tests headless)
+target_link_libraries(mistide_tests fixture)
 
 if(TARGET bakers)
     sources_under(bake_test_sources tests/bake)
