@@ -1,12 +1,12 @@
 #include <set>
 
-#include "fight/Arena.h"
+#include "fight/FightTest.h"
 #include "game/effect/Effects.h"
 #include "game/effect/Shake.h"
 
 namespace {
 
-class Animation : public Arena {
+class Animation : public FightTest {
 protected:
     /// Plays the striker's selected weapon against the target, in an ally's phase.
     void attack(Rw& striker, Rw& target) {

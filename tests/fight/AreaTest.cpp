@@ -1,10 +1,10 @@
-#include "fight/Arena.h"
+#include "fight/FightTest.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-class Area : public Arena {
+class Area : public FightTest {
 protected:
     Area() {
         select(bomber, "足球炸弹MAX");

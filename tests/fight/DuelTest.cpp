@@ -1,4 +1,4 @@
-#include "fight/Arena.h"
+#include "fight/FightTest.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(HitText, NamesTheOutcomeAboveTheDamage) {
     }
 }
 
-class Duel : public Arena {
+class Duel : public FightTest {
 protected:
     Rw& hero = put(kSoldier, SidePlayer, {13, 5});
     Rw& foe = put(kImp, SideEnemy, {13, 6});

@@ -1,11 +1,11 @@
 #include "game/effect/Effects.h"
 
-#include "fight/Arena.h"
+#include "fight/FightTest.h"
 #include "game/plots/Plot.h"
 
 namespace {
 
-using Effects = Arena;
+using Effects = FightTest;
 
 int templateOf(Rank rank) {
     return std::find_if(Game::all_zb.begin(), Game::all_zb.end(),

@@ -5,12 +5,12 @@
 #include "game/MapBeatMC.h"
 
 /// The first stage's battle, with room in the cabin's hall for fights that a test sets up.
-class Arena : public GameTest {
+class FightTest : public GameTest {
 protected:
     static constexpr int kImp = 25;
     static constexpr int kSoldier = 33;
 
-    Arena() { toBattle(1); }
+    FightTest() { toBattle(1); }
 
     /// A sturdy unit that always hits, with its first ordinary weapon at the ready.
     static Rw& put(int character, SideCode side, Cell cell) {
