@@ -134,6 +134,34 @@ TEST_F(RoundTrip, ADungeonKeepsItsPageBoxesLocksAndKeys) {
     EXPECT_EQ(Main::plot().mapName(), "FB_Map2_2");
 }
 
+TEST_F(RoundTrip, ADungeonComesBackWithTheGainsOfItsSmallBattle) {
+    toCamp(1);
+    enterSideStage(1);
+    const size_t enemies = Main::mc_arr.size();
+    game.cell(Main::mc_arr[0]->cell());
+    untilShown("Menu");
+    const Cell walker = Main::p_arr[0]->cell();
+    tap("Menu.b0");
+    proceedUntil([] { return PlotMC::zt == ScriptPlacing; });
+    for (int col = 2; !shown("DingWei"); ++col) ASSERT_TRUE(game.cell({9, col}));
+    tap("DingWei.t1");
+    proceedUntil(playersMove);
+    EXPECT_EQ(refusalOf(slotNow().dump()), "无法读取档案8\n没有可继续的战斗");
+
+    Game::money = 123;
+    Main::p_arr[0]->level = 9;
+    Main::finishAction(*Main::p_arr[0]);
+    Main::testWin = true;
+    proceedUntil([] { return Game::mota && playersMove(); });
+
+    load(stored()["arr"][1]);
+    EXPECT_EQ(Main::mc_arr.size(), enemies - 1);
+    EXPECT_EQ(Game::money, 123);
+    EXPECT_EQ(Main::p_arr[0]->level, 9);
+    EXPECT_EQ(Main::p_arr[0]->cell(), walker);
+    EXPECT_FALSE(Main::p_arr[0]->haveAction);
+}
+
 TEST_F(RoundTrip, ASlotMayLeaveOutWhatIsOptional) {
     toBattle(1);
     const Json whole = slotNow();

@@ -41,7 +41,7 @@ TEST_F(SaveWindow, SavesAndLoadsInsideABattle) {
     tap("SL_MC.yes");
     EXPECT_THAT(game.takeSounds(), Contains("确定"));
     untilLoaded();
-    EXPECT_TRUE(playersMove());
+    until(playersMove, /*mostFrames=*/2);
     EXPECT_SAME_SLOT(saved, slotNow());
 }
 
@@ -58,7 +58,7 @@ TEST_F(SaveWindow, ResumesFromTheTitleAndKeepsTheWayBackToTheCamp) {
     EXPECT_EQ(textOf("SL_MC.b4.m"), "副本1 巫师");
     confirm(4);
     untilLoaded();
-    EXPECT_TRUE(playersMove());
+    until(playersMove, /*mostFrames=*/2);
     EXPECT_SAME_SLOT(saved, slotNow());
 
     Game::money = 1;

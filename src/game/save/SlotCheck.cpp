@@ -27,11 +27,12 @@ bool areDistinct(const std::vector<int>& values) {
 /// A row has the columns that the rules read for its kind.
 bool isComplete(const WeaponRow& row) {
     if (row.wpRange.min > row.wpRange.max) return false;
-    if (row.isField()) return row.wpAnim && row.isMap() && row.wpMap.kind != WeaponShape::Band;
-    if (!row.isSupport()) return row.wpPower && row.wpHit && row.wpAnim;
-    if (row.isMap()) return false;
-    return row.subtype == WeaponSubtype::Supply ||
-           (row.subtype == WeaponSubtype::Heal && row.wpPower);
+    const bool heals = row.subtype == WeaponSubtype::Heal;
+    const bool supplies = row.subtype == WeaponSubtype::Supply;
+    if (row.isSupport()) return !row.isMap() && (supplies || (heals && row.wpPower));
+    if (heals || supplies || !row.wpAnim) return false;
+    if (row.isField()) return row.isMap() && row.wpMap.kind != WeaponShape::Band;
+    return row.wpPower && row.wpHit;
 }
 
 bool hasSecondForm(int character) { return character == 7 || character == 12; }
