@@ -131,7 +131,7 @@ protected:
         int played = 0;
         for (int i = 0; i < count; ++i) {
             Json mutant = slot;
-            for (int changes = 1 + below(3); changes > 0; --changes) mutate(mutant);
+            for (int changes = below(4) ? 1 : 3; changes > 0; --changes) mutate(mutant);
             SCOPED_TRACE(Json::diff(slot, mutant).dump().substr(0, 2000));
             if (!refusalOf(mutant.dump()).empty()) continue;
             ++played;
