@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kPlainBlow = 2;
+
 void restore(Rw& unit) {
     unit.alpha = 1;
     Main::showManZt(unit);
@@ -29,6 +31,8 @@ Attack_MC::Attack_MC(Rw& striker, Rw* target, Cell aim, int animation)
     Main::js->add(this);
     moveTo(from);
     show(animation);
+    // No weapon has that number, but an edited save may.
+    if (!find("mc")) show(kPlainBlow);
     followLabel();
     onFrame([this] { f(); });
 }
