@@ -1,0 +1,299 @@
+// The stages' tables against their maps.
+
+#include <deque>
+
+#include "StageTest.h"
+
+namespace {
+
+using namespace cast;
+using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
+
+const TerrainRow& groundOf(const TerrainGrid& map, Cell cell) {
+    return TerrainRow::of(map.at(cell.row).at(cell.col));
+}
+
+bool isWalkable(const TerrainGrid& map, Cell cell) {
+    return cell.row >= 0 && cell.row < std::ssize(map) && cell.col >= 0 &&
+           cell.col < std::ssize(map.front()) && groundOf(map, cell).admits(false);
+}
+
+std::vector<Cell> marksOf(const Plot& plot, std::string_view kind) {
+    std::vector<Cell> cells;
+    const auto file = MapFile::parse(platform::package().get(cat("maps/", plot.mapName(), ".map")));
+    for (const MapFile::Mark& mark : file.marks) {
+        if (mark.kind == kind) cells.push_back(mark.cell);
+    }
+    return cells;
+}
+
+/// Where a walker gets to from a cell of the first page, through doors and round what is `shut`.
+class Reach {
+public:
+    Reach(Plot& plot, Cell start, std::vector<PagedCell> shut = {}) : shut_(std::move(shut)) {
+        for (Plot::nowPage = 0; Plot::nowPage < Plot::t_page; ++Plot::nowPage) {
+            Main::changePage = true;
+            plot.getMap();
+            pages_.push_back(plot.map);
+        }
+        Main::changePage = false;
+        Plot::nowPage = 0;
+        for (visit({start, 0}); !open_.empty(); open_.pop_front()) spread(plot, open_.front());
+    }
+
+    bool has(PagedCell at) const { return seen_.contains({at.page, at.cell.row, at.cell.col}); }
+
+private:
+    void spread(const Plot& plot, PagedCell from) {
+        const auto [row, col] = from.cell;
+        for (const Cell next :
+             {Cell{row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}}) {
+            visit({next, from.page});
+        }
+        for (const DoorRow& door : plot.door) {
+            if (PagedCell{door.doorCell, door.doorFrom} == from)
+                visit({door.doorArrive, door.doorTo});
+        }
+    }
+
+    void visit(PagedCell at) {
+        if (!isWalkable(pages_[at.page], at.cell)) return;
+        if (std::find(shut_.begin(), shut_.end(), at) != shut_.end()) return;
+        if (seen_.insert({at.page, at.cell.row, at.cell.col}).second) open_.push_back(at);
+    }
+
+    std::vector<PagedCell> shut_;
+    std::vector<TerrainGrid> pages_;
+    std::set<std::array<int, 3>> seen_;
+    std::deque<PagedCell> open_;
+};
+
+PagedCell placeOf(const BoxRow& box) { return {box.boxCell, *box.page}; }
+Cell startOf(const Plot& plot) { return plot.man[Plot::kDeploySlots].front().cell; }
+
+class Layout : public StageTest {
+protected:
+    Layout() { toCamp(12); }
+
+    static Ref<Plot> build(std::string_view name) {
+        Game::xzc = name.starts_with("XZC");
+        Game::fb = Game::xzc || name.starts_with("FB");
+        return Plot::create(cat("plots.", name));
+    }
+
+    /// Opens every lock that the keys within reach allow, again and again. Gives the keys in hand
+    /// at each step, and expects every box and an exit to be within reach at the last.
+    static std::vector<int> solve(Plot& dungeon) {
+        std::vector<int> steps;
+        for (int keys = 0;;) {
+            std::vector<PagedCell> shut;
+            for (const LockRow& lock : dungeon.lock) {
+                if (lock.lockNeed > keys) shut.push_back(lock.lockCell);
+            }
+            const Reach reach(dungeon, startOf(dungeon), shut);
+            int found = 0;
+            for (const BoxRow& box : dungeon.box) {
+                if (shut.empty()) {
+                    EXPECT_TRUE(reach.has(placeOf(box)));
+                }
+                found += box.boxDj && reach.has(placeOf(box));
+            }
+            EXPECT_TRUE(reach.has(dungeon.exit.front()));
+            if (found == keys) return steps;
+            steps.push_back(keys = found);
+        }
+    }
+
+    /// Each pair is a box and the lock or guard that no way to it avoids.
+    static void expectBehind(Plot& dungeon, const std::vector<std::pair<PagedCell, Cell>>& pairs) {
+        for (const auto& [box, keeper] : pairs) {
+            EXPECT_FALSE(Reach(dungeon, startOf(dungeon), {{keeper, box.page}}).has(box))
+                << testing::PrintToString(box.cell) << " on page " << box.page;
+        }
+    }
+};
+
+const std::vector<std::string> kFieldStages{"Plot1",  "Plot2",  "Plot3",  "Plot4",   "Plot5",
+                                            "Plot6",  "Plot7",  "Plot8",  "Plot9",   "Plot10",
+                                            "Plot11", "Plot12", "Plot13", "FB_Plot3"};
+
+TEST_F(Layout, BoxesDoorsAndExitsAreWhereTheMapsPaintThem) {
+    std::vector<std::string> names = kFieldStages;
+    names.insert(names.end(), {"FB_Plot1", "FB_Plot2", "FB_Plot4", "FB_Plot11"});
+    for (const std::string& name : names) {
+        const Ref<Plot> plot = build(name);
+        for (int& page = Plot::nowPage; page < Plot::t_page; ++page) {
+            SCOPED_TRACE(cat(name, " page ", page));
+            std::vector<Cell> boxes, doors, exits;
+            for (const BoxRow& box : plot->box) {
+                if (box.page == page) boxes.push_back(box.boxCell);
+            }
+            for (const DoorRow& door : plot->door) {
+                if (door.doorFrom == page) doors.push_back(door.doorCell);
+            }
+            for (const ExitCell& exit : plot->exit) {
+                if (exit.page == page && isWalkable(plot->map, exit.cell))
+                    exits.push_back(exit.cell);
+            }
+            EXPECT_THAT(marksOf(*plot, "box"), UnorderedElementsAreArray(boxes));
+            EXPECT_THAT(marksOf(*plot, "door"), UnorderedElementsAreArray(doors));
+            EXPECT_THAT(marksOf(*plot, "exit"), UnorderedElementsAreArray(exits));
+        }
+    }
+}
+
+TEST_F(Layout, EveryRowStartsOnGroundThatBearsItAndWalkersCanMeet) {
+    for (const std::string& name : kFieldStages) {
+        const Ref<Plot> plot = build(name);
+        const Reach reach(*plot, startOf(*plot));
+        for (const ManGroup& group : plot->man) {
+            for (const ManRow& row : group) {
+                SCOPED_TRACE(cat(name, " ", testing::PrintToString(row.cell)));
+                const bool flies = Rw::create(row.manUnit)->fly && !row.manStats.landed;
+                EXPECT_TRUE(groundOf(plot->map, row.cell).admits(flies));
+                // Two of stage 12's bands come down by air from plateaus that no path leads to.
+                const bool onPlateau = name == "Plot12" && &group == &plot->man[4];
+                EXPECT_TRUE(reach.has({row.cell}) || onPlateau || !isWalkable(plot->map, row.cell));
+            }
+        }
+        for (const BoxRow& box : plot->box) {
+            EXPECT_TRUE(reach.has(placeOf(box)))
+                << name << " " << testing::PrintToString(box.boxCell);
+        }
+    }
+}
+
+TEST_F(Layout, ArenasHaveTheirOpenCells) {
+    for (const auto& [name, expected] : {std::pair{"XZC_Plot1", 281},
+                                         {"XZC_Plot2", 261},
+                                         {"XZC_Plot4", 229},
+                                         {"FB_Plot11", 181}}) {
+        const Ref<Plot> plot = build(name);
+        int open = 0;
+        for (const auto& row : plot->map) {
+            for (const TerrainCode code : row) open += TerrainRow::of(code).admits(false);
+        }
+        EXPECT_EQ(open, expected) << name;
+    }
+}
+
+TEST_F(Layout, Dungeon1OpensInOrder) {
+    const Ref<Plot> dungeon = build("FB_Plot1");
+    EXPECT_EQ(solve(*dungeon), (std::vector{2, 3}));
+    expectBehind(*dungeon, {{{{19, 4}}, {21, 8}},
+                            {{{19, 4}}, {19, 8}},
+                            {{{19, 20}}, {19, 14}},
+                            {{{19, 20}}, {19, 16}},
+                            {{{16, 4}}, {16, 5}},
+                            {{{16, 14}}, {16, 21}}});
+}
+
+TEST_F(Layout, Dungeon2OpensInOrder) {
+    const Ref<Plot> dungeon = build("FB_Plot2");
+    EXPECT_EQ(solve(*dungeon), (std::vector{8, 9}));
+    expectBehind(*dungeon, {{{{2, 4}, 0}, {3, 4}},
+                            {{{2, 20}, 0}, {3, 20}},
+                            {{{10, 10}, 0}, {9, 10}},
+                            {{{14, 10}, 0}, {15, 10}},
+                            {{{12, 22}, 1}, {12, 20}},
+                            {{{10, 7}, 2}, {7, 11}},
+                            {{{8, 18}, 2}, {11, 22}},
+                            {{{13, 12}, 3}, {11, 6}},
+                            {{{4, 13}, 3}, {7, 15}}});
+}
+
+TEST_F(Layout, Dungeon4OpensInOrder) {
+    const Ref<Plot> dungeon = build("FB_Plot4");
+    EXPECT_EQ(solve(*dungeon), std::vector{4});
+    expectBehind(*dungeon, {{{{11, 8}, 3}, {15, 8}}, {{{11, 8}, 3}, {17, 8}}});
+}
+
+TEST_F(Layout, EveryDoorHasOneBackAndEveryGuardAForce) {
+    for (const int slot : {1, 2, 4}) {
+        const Ref<Plot> dungeon = build(cat("FB_Plot", slot));
+        const Reach reach(*dungeon, startOf(*dungeon));
+        for (const DoorRow& door : dungeon->door) {
+            const auto leadsBack = [&](const DoorRow& back) {
+                return back.doorFrom == door.doorTo && back.doorCell == door.doorArrive &&
+                       back.doorTo == door.doorFrom && back.doorArrive == door.doorCell;
+            };
+            EXPECT_EQ(std::count_if(dungeon->door.begin(), dungeon->door.end(), leadsBack), 1);
+        }
+        for (const ManRow& guard : dungeon->man[0]) {
+            EXPECT_TRUE(reach.has({guard.cell, *guard.page}));
+            Game::ss_mota.rw_index = guard.manUnit;
+            EXPECT_FALSE(build(cat("XZC_Plot", slot))->man[0].empty());
+        }
+    }
+}
+
+TEST_F(Layout, BoxesAreRolledInTheirOwnOrderAndAFixedPrizeTakesNoDraw) {
+    const double hit = Draws::percent(19), miss = Draws::percent(20);
+    // Six prizes, a gem, a prize of three, an ore and a gem, and the lesser final prize.
+    const Draws draws(
+        {hit, hit, hit, hit, hit, hit, miss, 0.9, hit, 0.5, miss, 0.1, 0.9, miss, 0.9});
+    const Ref<Plot> dungeon = build("FB_Plot2");
+    EXPECT_EQ(draws.made(), 15);
+
+    std::vector<std::vector<int>> contents;
+    for (const BoxRow& box : dungeon->box) contents.push_back(box.boxZb ? *box.boxZb : *box.boxCl);
+    const std::vector<std::vector<int>> expected{
+        {Ore, Gem},     {PenanceAnklet}, {LeatherCap}, {SteelHelmet}, {EmperorShield},
+        {LeatherShoes}, {WarBoots},      {EmperorHat}, {Gem},         {EmperorShield}};
+    EXPECT_EQ(contents, expected);
+}
+
+TEST_F(Layout, TheWavePoolGrowsWithTheStory) {
+    const int sizes[] = {3, 10, 13, 15, 16, 19, 21, 26, 32, 34, 35, 40};
+    Plot::em_lv = 50;
+    for (Game::nowStage = 1; Game::nowStage <= 12; ++Game::nowStage) {
+        std::vector<ManGroup> waves = build("FB_Plot11")->man;
+        std::erase_if(waves, [](const auto& group) {
+            return group.empty() || group[0].manSide != SideEnemy;
+        });
+        EXPECT_THAT(waves, SizeIs(sizes[Game::nowStage - 1]));
+    }
+}
+
+/// The units of each side once the first round's script has played, with a full deployment.
+struct Opening {
+    int stage;
+    size_t party, enemies, allies, third;
+};
+
+class StoryOpening : public StageTest, public testing::WithParamInterface<Opening> {};
+
+TEST_P(StoryOpening, PutsEveryoneOnTheCellOfItsRow) {
+    const Opening& opening = GetParam();
+    if (opening.stage == 1) {
+        newGame();
+    } else {
+        toCamp(opening.stage - 1);
+        depart();
+    }
+    proceedUntil([] { return shown("AimMC"); });
+    EXPECT_THAT(Main::p_arr, SizeIs(opening.party));
+    EXPECT_THAT(Main::mc_arr, SizeIs(opening.enemies));
+    EXPECT_THAT(Main::pp_arr, SizeIs(opening.allies));
+    EXPECT_THAT(Main::mmc_arr, SizeIs(opening.third));
+
+    std::map<int, size_t> placed;
+    for (const auto& each : Main::everyone()) {
+        const ManRow& row = Main::plot().man.at(each->group).at(placed[each->group]++);
+        EXPECT_EQ(each->cell(), row.cell) << each->id;
+    }
+}
+
+// clang-format off
+const Opening kOpenings[] = {
+    {1, 1, 2, 0, 0},    {2, 5, 14, 0, 0},    {3, 5, 20, 2, 0},    {4, 7, 23, 0, 1},
+    {5, 7, 29, 0, 0},   {6, 8, 17, 0, 0},    {7, 9, 5, 0, 0},     {8, 10, 27, 0, 0},
+    {9, 10, 36, 0, 0},  {10, 10, 68, 8, 0},  {11, 10, 31, 0, 0},  {12, 12, 39, 0, 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(, StoryOpening, testing::ValuesIn(kOpenings),
+                         [](const auto& info) { return cat(info.param.stage); });
+
+}  // namespace

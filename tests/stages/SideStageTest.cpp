@@ -1,0 +1,221 @@
+// The side-stage menu and what lies behind it, played by mouse.
+
+#include "StageTest.h"
+#include "game/table/Produce.h"
+
+namespace {
+
+using namespace cast;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class SideStage : public StageTest {
+protected:
+    void start(int slot, int stagesWon) {
+        toCamp(stagesWon);
+        enterSideStage(slot);
+        proceedUntil(playersMove);
+    }
+
+    static Rw& leader() { return *Main::p_arr.front(); }
+
+    /// Storage rows and materials.
+    static int belongings() {
+        int count = static_cast<int>(Rw::t_zb.size());
+        for (const MaterialRow& material : Produce::cl) count += material.clCount;
+        return count;
+    }
+
+    static bool isGuarded(PagedCell at) {
+        return std::any_of(Main::mc_arr.begin(), Main::mc_arr.end(), [at](const auto& guard) {
+            return PagedCell{guard->cell(), guard->page} == at;
+        });
+    }
+
+    void walkTo(Cell cell) {
+        game.cell(cell);
+        proceedUntil([] { return playersMove() || shown("Menu"); });
+    }
+
+    /// Walks into a guard, and places the party on the first free cells of the arena's middle row.
+    void fight(Cell guard) {
+        walkTo(guard);
+        command("战斗");
+        proceedUntil([] { return PlotMC::zt == ScriptPlacing; });
+        game.frames();
+        for (int col = 2; !shown("DingWei") && col < Main::w; ++col) game.cell({8, col});
+        tap("DingWei.t1");
+        proceedUntil(playersMove);
+    }
+
+    /// Dungeon 2, by the stairs into the closet of the first floor, where a devil guards a box.
+    void toCloset() {
+        start(2, 4);
+        walkTo({9, 5});
+        ASSERT_EQ(Plot::nowPage, 1);
+        walkTo({8, 10});
+        ASSERT_EQ(Plot::nowPage, 0);
+    }
+
+    void winSmallBattle() {
+        defeatAll(SideEnemy);
+        proceedUntil([] { return Game::mota && !Game::sl->loaded && playersMove(); });
+    }
+};
+
+TEST_F(SideStage, MenuOpensSlotsWithTheStory) {
+    toCamp(1);
+    for (const auto& [stagesWon, expected] : std::map<int, std::vector<int>>{
+             {3, {1, 11}}, {4, {1, 2, 11}}, {9, {1, 2, 3, 11}}, {10, {1, 2, 3, 4, 11}}}) {
+        Game::nowStage = stagesWon;
+        tap("fb");
+        std::vector<int> opened;
+        for (int slot = 1; slot <= 15; ++slot) {
+            tap(cat("FB.m", slot));
+            const bool opens = shown("FB.tips.ok");
+            EXPECT_NE(shown(cat("FB.m", slot, ".lock")), opens);
+            if (!opens) continue;
+            opened.push_back(slot);
+            tap("FB.back");  // Closes only the panel.
+        }
+        EXPECT_EQ(opened, expected);
+        tap("FB.back");
+        EXPECT_FALSE(shown("FB"));
+    }
+}
+
+TEST_F(SideStage, WaveChallengeIsRefusedWithoutATicket) {
+    toCamp(1);
+    Plot::em_rcq = 0;
+    tap("fb");
+    tap("FB.m11");
+    EXPECT_EQ(textOf("FB.tips.rcq"), "入场券 0/1");
+    tap("FB.tips.ok");
+    EXPECT_FALSE(Game::fb);
+    EXPECT_TRUE(shown("FB.tips.ok"));
+}
+
+TEST_F(SideStage, Dungeon2IsExploredAndLeftWithItsGains) {
+    toCloset();
+    fight({9, 10});
+    EXPECT_THAT(Main::p_arr, SizeIs(4));
+    EXPECT_THAT(Main::mc_arr, SizeIs(8));
+    const int level = ++leader().level;
+    winSmallBattle();
+    EXPECT_EQ(leader().cell(), (Cell{8, 10}));
+    EXPECT_EQ(leader().level, level);
+    EXPECT_THAT(Main::mc_arr, SizeIs(12));
+    EXPECT_FALSE(isGuarded({{9, 10}, 0}));
+
+    const int before = belongings();
+    walkTo({10, 10});
+    EXPECT_EQ(belongings(), before + 1);
+    walkTo({8, 10});
+    reload();
+    EXPECT_EQ(Plot::nowPage, 1);
+    EXPECT_EQ(Main::plot().key, 1);
+    EXPECT_THAT(Main::plot().box, SizeIs(9));
+
+    walkTo({9, 5});
+    walkTo({2, 4});
+    EXPECT_THAT(Driver::talk(), HasSubstr("需要 3 把钥匙"));
+    walkTo({0, 12});
+    command("撤离");
+    backToCamp();
+    EXPECT_FALSE(Game::fb || Game::mota);
+    EXPECT_EQ(Game::nowStage, 4);
+    EXPECT_EQ(belongings(), before + 1);
+}
+
+TEST_F(SideStage, SmallBattleReturnsToItsFloorAndLosingOneUndoesTheVisit) {
+    start(2, 4);
+    const int before = belongings();
+    walkTo({9, 15});
+    fight({12, 20});
+    winSmallBattle();
+    EXPECT_EQ(Plot::nowPage, 1);
+    EXPECT_EQ(distance(leader().cell(), {12, 20}), 1);
+    walkTo({12, 22});
+    EXPECT_GT(belongings(), before);
+
+    walkTo({9, 15});
+    fight({8, 19});
+    Main::p_arr.back()->f_die();
+    defeatAll(SideEnemy);
+    EXPECT_THAT(playOn(), Contains(HasSubstr("战斗失败")));
+    backToCamp();
+    EXPECT_FALSE(Game::fb || Game::mota || Game::xzc);
+    EXPECT_EQ(Game::nowStage, 4);
+    EXPECT_EQ(belongings(), before);
+}
+
+TEST_F(SideStage, EachCasterOfASmallBattleKeepsItsOwnFieldMark) {
+    toCloset();
+    fight({9, 10});
+    std::set<int> marks;
+    for (const auto& member : Main::p_arr) marks.insert(member->zu_index);
+    EXPECT_THAT(marks, SizeIs(4));
+}
+
+TEST_F(SideStage, ForestBandsWakeOnceAndThePartyWithdraws) {
+    start(3, 7);
+    EXPECT_THAT(playOn(), IsEmpty());
+    EXPECT_THAT(Main::mc_arr, SizeIs(3));
+    put(leader(), {29, 10});
+    playOn();
+    EXPECT_THAT(Main::mc_arr, SizeIs(13));
+    reload();
+    put(leader(), {36, 24});  // In both of the other regions.
+    playOn();
+    EXPECT_THAT(Main::mc_arr, SizeIs(29));
+
+    defeatAll(SideEnemy);
+    EXPECT_THAT(playOn(), IsEmpty());
+    game.cell(Main::p_arr.back()->cell());
+    command("撤离");
+    game.frames();
+    tap("Tips.tt");
+    backToCamp();
+    EXPECT_FALSE(Game::fb);
+
+    enterSideStage(3);
+    proceedUntil(playersMove);
+    defeatAll(SidePlayer);
+    EXPECT_THAT(playOn(), Contains(HasSubstr("战斗失败")));
+}
+
+TEST_F(SideStage, WaveChallengeTakesATicketOnlyForAWinAndGrows) {
+    const auto clearWave = [this] {
+        defeatAll(SideEnemy);
+        return playOn();
+    };
+    start(11, 2);
+    defeatAll(SidePlayer);
+    backToCamp();
+    EXPECT_EQ(Plot::em_rcq, 2);
+
+    enterSideStage(11);
+    proceedUntil(playersMove);
+    EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("第 2 轮梦魇，还剩 1 轮梦魇。")));
+    EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("最后一轮梦魇。")));
+    EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("战斗胜利")));
+    backToCamp();
+    EXPECT_EQ(Plot::em_rcq, 1);
+    EXPECT_EQ(Plot::em_lv, 2);
+
+    enterSideStage(11);
+    proceedUntil(playersMove);
+    EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("第 2 轮梦魇，还剩 2 轮梦魇。")));
+    reload();
+    EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("第 3 轮梦魇，还剩 1 轮梦魇。")));
+    EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("最后一轮梦魇。")));
+    reload();
+    EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("战斗胜利")));
+    backToCamp();
+    EXPECT_EQ(Plot::em_rcq, 0);
+}
+
+}  // namespace
