@@ -28,7 +28,8 @@ protected:
         FAIL() << label << " is not offered";
     }
 
-    /// The leader strikes at the character with his first weapon that reaches.
+    /// The leader strikes at the character with his first weapon that reaches. Gives what is said
+    /// before the fight.
     Lines attack(int character) {
         Rw& leader = unit(Yunche);
         Rw& target = unit(character);
@@ -45,7 +46,9 @@ protected:
         }
         game.cell(target.cell());
         tap("DzWindow.b_ok");
-        const Lines heard = playOn();
+        Lines heard = listenUntil([] { return Main::zt == BattleStrike; });
+        if (!heard.empty() && heard.back() == Driver::talk()) heard.pop_back();  // His battle cry.
+        playOn();
         EXPECT_TRUE(leader.haveAction) << "the fight did not follow";
         return heard;
     }
@@ -83,8 +86,7 @@ TEST_P(StoryDefeat, IsLostWithTheLastOfThePartyAndNobodyJoins) {
     EXPECT_EQ(Rw::findIn(Rw::t_rw, Ayue)->ztt, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, StoryDefeat, testing::Range(2, 13),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, StoryDefeat, testing::Range(2, 13), testing::PrintToStringParamName());
 
 TEST_F(Campaign, Stage1HasTwoWavesAndAyueJoinsEvenIfHeFell) {
     toBattle(1);
@@ -277,13 +279,15 @@ constexpr size_t kHomecomingLines = 46;
 TEST_P(Stage9, OnlyTheFirstSisterCalledToFollowsTheParty) {
     const auto [first, second, closingLines] = GetParam();
     toHomecoming();
+    playRound(2);
     const Lines call = callTo(first);
     EXPECT_THAT(call, SizeIs(4));
     EXPECT_THAT(call, Contains(HasSubstr(Rw::nameOf(first))));
     reload();
     EXPECT_THROW(callTo(first), std::runtime_error);
-    command("能力");
-    tap("Window.back");
+    command("待命");
+    unit(Zhuguo).haveAction = false;
+    playOn();
     EXPECT_THAT(callTo(second), SizeIs(4));
 
     for (const int sister : {Yingzhu, Yingyu, Xuemei}) defeat(sister);

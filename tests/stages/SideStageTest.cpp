@@ -54,6 +54,8 @@ protected:
     /// Dungeon 2, by the stairs into the closet of the first floor, where a devil guards a box.
     void toCloset() {
         start(2, 4);
+        fight({11, 7});
+        winSmallBattle();
         walkTo({9, 5});
         ASSERT_EQ(Plot::nowPage, 1);
         walkTo({8, 10});
@@ -107,7 +109,7 @@ TEST_F(SideStage, Dungeon2IsExploredAndLeftWithItsGains) {
     winSmallBattle();
     EXPECT_EQ(leader().cell(), (Cell{8, 10}));
     EXPECT_EQ(leader().level, level);
-    EXPECT_THAT(Main::mc_arr, SizeIs(12));
+    EXPECT_THAT(Main::mc_arr, SizeIs(11));
     EXPECT_FALSE(isGuarded({{9, 10}, 0}));
 
     const int before = belongings();
@@ -133,6 +135,8 @@ TEST_F(SideStage, Dungeon2IsExploredAndLeftWithItsGains) {
 TEST_F(SideStage, SmallBattleReturnsToItsFloorAndLosingOneUndoesTheVisit) {
     start(2, 4);
     const int before = belongings();
+    fight({8, 19});
+    winSmallBattle();
     walkTo({9, 15});
     fight({12, 20});
     winSmallBattle();
@@ -142,7 +146,7 @@ TEST_F(SideStage, SmallBattleReturnsToItsFloorAndLosingOneUndoesTheVisit) {
     EXPECT_GT(belongings(), before);
 
     walkTo({9, 15});
-    fight({8, 19});
+    fight({11, 7});
     Main::p_arr.back()->f_die();
     defeatAll(SideEnemy);
     EXPECT_THAT(playOn(), Contains(HasSubstr("战斗失败")));
@@ -152,9 +156,46 @@ TEST_F(SideStage, SmallBattleReturnsToItsFloorAndLosingOneUndoesTheVisit) {
     EXPECT_EQ(belongings(), before);
 }
 
+TEST_F(SideStage, Dungeon1CanBeEmptied) {
+    start(1, 1);
+    const auto forceWayTo = [this](Cell goal) {
+        for (int tries = 0; leader().cell() != goal; ++tries) {
+            ASSERT_LT(tries, 12) << testing::PrintToString(goal);
+            walkTo(goal);
+            for (const auto& guard : Units(Main::mc_arr)) {
+                if (leader().cell() == goal || distance(guard->cell(), leader().cell()) > 1)
+                    continue;
+                fight(guard->cell());
+                winSmallBattle();
+                break;
+            }
+        }
+    };
+    for (const Cell box : {Cell{16, 4}, {16, 14}, {19, 20}, {19, 4}}) forceWayTo(box);
+    EXPECT_EQ(Main::plot().key, 3);
+    EXPECT_THAT(Main::plot().box, IsEmpty());
+    forceWayTo({24, 9});
+    command("撤离");
+    backToCamp();
+    EXPECT_THAT(Rw::t_zb.back().zbId, testing::AnyOf(EmblemOfAuthority, PenanceBand));
+}
+
+TEST_F(SideStage, Dungeon4DoorsJoinTheFacesOfTheCube) {
+    start(4, 10);
+    fight({3, 3});
+    winSmallBattle();
+    walkTo({0, 2});
+    EXPECT_EQ(Plot::nowPage, 5);
+    EXPECT_EQ(leader().cell(), (Cell{20, 2}));
+    EXPECT_FALSE(isGuarded({{3, 3}, 0}));
+    EXPECT_TRUE(isGuarded({{3, 3}, 5}));
+    reload();
+    EXPECT_EQ(Main::plot().mapName(), "FB_Map4_5");
+}
+
 TEST_F(SideStage, EachCasterOfASmallBattleKeepsItsOwnFieldMark) {
-    toCloset();
-    fight({9, 10});
+    start(2, 4);
+    fight({11, 7});
     std::set<int> marks;
     for (const auto& member : Main::p_arr) marks.insert(member->zu_index);
     EXPECT_THAT(marks, SizeIs(4));
