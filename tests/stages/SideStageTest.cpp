@@ -171,7 +171,9 @@ TEST_F(SideStage, Dungeon1CanBeEmptied) {
             }
         }
     };
-    for (const Cell box : {Cell{16, 4}, {16, 14}, {19, 20}, {19, 4}}) forceWayTo(box);
+    // By way of 6,4: the shortest walks to and from the first key would stop at a lock.
+    for (const Cell goal : {Cell{6, 4}, {16, 4}, {6, 4}, {16, 14}, {19, 20}, {19, 4}})
+        forceWayTo(goal);
     EXPECT_EQ(Main::plot().key, 3);
     EXPECT_THAT(Main::plot().box, IsEmpty());
     forceWayTo({24, 9});
@@ -182,13 +184,13 @@ TEST_F(SideStage, Dungeon1CanBeEmptied) {
 
 TEST_F(SideStage, Dungeon4DoorsJoinTheFacesOfTheCube) {
     start(4, 10);
-    fight({3, 3});
+    fight({5, 1});
     winSmallBattle();
     walkTo({0, 2});
     EXPECT_EQ(Plot::nowPage, 5);
     EXPECT_EQ(leader().cell(), (Cell{20, 2}));
-    EXPECT_FALSE(isGuarded({{3, 3}, 0}));
-    EXPECT_TRUE(isGuarded({{3, 3}, 5}));
+    EXPECT_FALSE(isGuarded({{5, 1}, 0}));
+    EXPECT_TRUE(isGuarded({{5, 1}, 5}));
     reload();
     EXPECT_EQ(Main::plot().mapName(), "FB_Map4_5");
 }
