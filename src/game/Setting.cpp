@@ -87,7 +87,7 @@ void Setting::mouseUp() {
     } else if (on("info.back")) {
         showList();
     } else if (on("info.b_change")) {
-        info_.label() == "status" ? showWeapons() : showStatus();
+        toggleWeapons();
     } else if (on("ok")) {
         leave();
     } else {
@@ -174,6 +174,11 @@ void Setting::toggleProfile() {
     if (status.frame() != 1) return showStatus();
     status.show(2);
     ShowInfo::showJJ(status, *pl);
+}
+
+void Setting::toggleWeapons() {
+    if (info_.label() == "weapons") return showStatus();
+    showWeapons();
 }
 
 void Setting::showWeapons() {

@@ -29,6 +29,7 @@ private:
     void pick(Rw& unit);
     void showStatus();
     void toggleProfile();
+    void toggleWeapons();
     void showWeapons();
     /// Among the rows that can be upgraded.
     std::optional<int> pointedWeapon() const;
@@ -39,7 +40,7 @@ private:
     void leave();
     static void depart();
 
-    Clip& scene_;  ///< Keeps this object, as it does the panel.
+    Clip& scene_;  ///< Outlives this object, which lives with it.
     Clip& info_;   ///< The panel.
     State zt = Listing;
     Tab s = InfoTab;
