@@ -11,7 +11,7 @@ import {build, scratch, startDrive} from "./drive.mjs";
 const program = join(build, "mistide");
 
 function assertRefusal(file, env, words) {
-  const {status, stderr} = spawnSync(file, {env, encoding: "utf8"});
+  const {status, stderr} = spawnSync(file, {env, encoding: "utf8", timeout: 20e3});
   assert.equal(status, 1);
   assert.match(stderr, words);
   assert.equal(stderr.trim().split("\n").length, 1);
@@ -32,8 +32,7 @@ function difference(one, other) {
 test("without a display, graphics or a whole package the program says so in one line", async t => {
   assertRefusal(program, {}, /no display.*make web/);
   assertRefusal(program, {SDL_VIDEODRIVER: "offscreen"}, /no display/);
-  assertRefusal(program, {DISPLAY: await startDisplay(t), SDL_VIDEO_GL_DRIVER: "none", SDL_VIDEO_EGL_DRIVER: "none"},
-                /no usable graphics/);
+  assertRefusal(program, {DISPLAY: await startDisplay(t), LIBGL_DRIVERS_PATH: "/none"}, /no usable graphics/);
   const folder = scratch(t);
   copyFileSync(program, join(folder, "mistide"));
   assertRefusal(join(folder, "mistide"), {}, /package .* is missing/);
@@ -47,7 +46,7 @@ for (const [sound, driver] of [["a sound device", "dummy"], ["none", "absent"]])
     const env = {...process.env, DISPLAY: await startDisplay(t), XDG_DATA_HOME: folder, SDL_AUDIODRIVER: driver};
     const game = spawn(program, {env, stdio: "ignore"});
     t.after(() => game.kill("SIGKILL"));
-    const xdotool = (...words) => execFileSync("xdotool", words.map(String), {env, encoding: "utf8"}).trim();
+    const xdotool = (...words) => execFileSync("xdotool", words.map(String), {env, encoding: "utf8", timeout: 60e3}).trim();
     const window = xdotool("search", "--sync", "--onlyvisible", "--pid", game.pid);
 
     const drive = startDrive(t);

@@ -1,6 +1,8 @@
 // The desktop host: a resizable SDL2 window.
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -11,6 +13,18 @@
 #include "platform/render/Renderer.h"
 
 namespace {
+
+/// Drivers fill the error output with each thing they try. Only the outcome matters to the player.
+auto quietly(const auto& open) {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    auto opened = open();
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return opened;
+}
 
 std::filesystem::path dataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
@@ -24,11 +38,14 @@ std::filesystem::path dataFolder() {
 bool openDisplay() {
     const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) return false;
+    // Where the other way to a context fails, it takes the whole program with it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy";
 }
 
+/// With a current context; null without usable graphics.
 SDL_Window* openWindow() {
     SDL_Rect screen{0, 0, 800, 500};
     SDL_GetDisplayUsableBounds(0, &screen);
@@ -47,10 +64,7 @@ SDL_Window* openWindow() {
                          static_cast<int>(platform::kView.width * scale),
                          static_cast<int>(platform::kView.height * scale),
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window || !SDL_GL_CreateContext(window)) {
-        giveUp(cat("there are no usable graphics (OpenGL ES 2): ", SDL_GetError()));
-    }
-    return window;
+    return window && SDL_GL_CreateContext(window) ? window : nullptr;
 }
 
 /// A pointer outside the view counts as on its edge, so that a drag always sees its release.
@@ -110,11 +124,13 @@ void play(SDL_Window* window) {
 
 int main(int, char**) {
     mountPackage(programFolder() / "mistide.pak");
-    if (!openDisplay()) giveUp("there is no display; \"make web\" serves the game to a browser");
-    SDL_Window* window = openWindow();
+    if (!quietly(openDisplay))
+        giveUp("there is no display; \"make web\" serves the game to a browser");
+    SDL_Window* window = quietly(openWindow);
+    if (!window) giveUp(cat("there are no usable graphics (OpenGL ES 2): ", SDL_GetError()));
     {
         FileStorage storage(dataFolder());
-        const auto mixer = Mixer::open();
+        const auto mixer = quietly(Mixer::open);
         platform::seedRandom(std::random_device()());
         platform::attach({.version = "desktop", .storage = &storage, .sound = mixer.get()});
         play(window);
