@@ -18,7 +18,8 @@ public:
         best_.insert(place, order);
     }
 
-    std::optional<int> takeBest() {
+    /// Takes out the cell whose way has the shortest estimate.
+    std::optional<int> getMinF() {
         if (head_ == best_.size()) {
             best_.swap(longer_);
             longer_.clear();
@@ -56,7 +57,7 @@ std::vector<Cell> ARoad::searchRoad(Cell start, Cell end) const {
     Grid<int> orderOf(grid_.rows(), grid_.cols());
     OpenCells open;
 
-    for (std::optional<int> current = 0; current; current = open.takeBest()) {
+    for (std::optional<int> current = 0; current; current = open.getMinF()) {
         // A cell whose way was shortened is queued twice.
         if (std::exchange(found[*current].closed, true)) continue;
         const Cell cell = found[*current].cell;

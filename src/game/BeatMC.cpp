@@ -13,7 +13,7 @@ constexpr Color kHelpText = 0x9CF58A;
 }  // namespace
 
 BeatMC::BeatMC(Rw& striker, Rw& struck) : FightScene("BeatMC", striker), mc(&struck) {
-    centreBetween(striker, struck);
+    f_duiqi(striker, struck);
     if (striker.weapon().isSupport()) {
         field("tt.t").text = striker.weapon().subtype == WeaponSubtype::Heal ? "医治" : "补给";
         field("tt.t").color = kHelpText;
@@ -60,7 +60,7 @@ void BeatMC::f_change() {
 }
 
 void BeatMC::endExchange() {
-    if (!countering_ && mc->zt == UnitAlive && mc->fanji == Response::Counter) {
+    if (turn == FirstBlow && mc->zt == UnitAlive && mc->fanji == Response::Counter) {
         return startCounter();
     }
     standDown(*pl);
@@ -69,10 +69,10 @@ void BeatMC::endExchange() {
 }
 
 void BeatMC::startCounter() {
-    countering_ = true;
+    turn = Counter;
     pl->zt = UnitAlive;
     mc->zt = UnitStriking;
-    centreBetween(*pl, *mc);
+    f_duiqi(*pl, *mc);
     f_black(kDimmed);
     playCutIn(*mc, "zd2");
 }
@@ -82,11 +82,11 @@ void BeatMC::finish() {
     f_black(1);
     Main::finishAction(*pl);
     if (Main::turn == SidePlayer && pl->zt != UnitDead) {
-        handBack(pl.get(), mc->zt == UnitDead);
-    } else if (countering_ && mc->zu_name == SidePlayer && mc->zt != UnitDead) {
-        handBack(mc.get(), pl->zt == UnitDead);
+        getInfo(pl.get(), mc->zt == UnitDead);
+    } else if (turn == Counter && mc->zu_name == SidePlayer && mc->zt != UnitDead) {
+        getInfo(mc.get(), pl->zt == UnitDead);
     } else {
-        handBack(nullptr, false);
+        getInfo(nullptr, false);
     }
 }
 

@@ -11,8 +11,10 @@ public:
     static const std::vector<std::string>& linesAfter(const Rw& struck, int damage);
 
 private:
-    Rw& actor() const { return countering_ ? *mc : *pl; }
-    Rw& receiver() const { return countering_ ? *pl : *mc; }
+    enum Exchange { FirstBlow = 1, Counter };
+
+    Rw& actor() const { return turn == Counter ? *mc : *pl; }
+    Rw& receiver() const { return turn == Counter ? *pl : *mc; }
 
     Ref<Attack_MC> startAnimation() override;
     void f_change() override;
@@ -23,5 +25,5 @@ private:
     void f_black(double othersAlpha) const;
 
     const Ref<Rw> mc;  ///< The defender, or the unit that is helped.
-    bool countering_ = false;
+    Exchange turn = FirstBlow;
 };

@@ -68,7 +68,7 @@ void FightScene::f() {
         if (cutIn_->label() == "end") f_zd();
         return;
     }
-    if (atLastFrame() && !awaitsRemoval_) endExchange();
+    if (atLastFrame() && zt == Running) endExchange();
     if (label() != "change") return;
     if (attack_MC && attack_MC->parent()) return stop();
     attack_MC = nullptr;
@@ -84,20 +84,19 @@ void FightScene::playCutIn(Rw& unit, std::string_view cutIn) {
 
     cutIn_ = &Game::tf->clip(cutIn);
     cutIn_->playFrom("start");
-    cutIn_->field("t").text = unit.weapon().wpName;
+    cutIn_->field("weapon").text = unit.weapon().wpName;
     Clip& cast = cutIn_->clip("mc");
     cast.show(unit.index + 1);
     if (unit.bianShen > 0 && cast.find("mc")) cast.clip("mc").show(unit.bianShen);
-    cutInLimit_ = after(kCutInLimitMs, [this] { f_zd(); });
+    _timer = after(kCutInLimitMs, [this] { f_zd(); });
 
     backdrop().show(inPlayerCamp(Main::occupant(unit.cell())) ? "攻击1" : "攻击0");
     Sounds::f_sound("对战");
     Sounds::f_sound(unit.id);
 }
 
-/// Ends the cut-in.
 void FightScene::f_zd() {
-    cutInLimit_->cancel();
+    _timer->cancel();
     std::exchange(cutIn_, nullptr)->show(1);
     backdrop().show(1);
     hideTalk();
@@ -119,11 +118,11 @@ int FightScene::strike(Rw& striker, Rw& struck) {
 
     const bool warded = wardedOff(outcome, damage);
     if (warded || damage > 0) struck.showPose(warded ? "防御" : "被击中", &striker);
-    if (damage > 0) Shake::ofBlow(critical);
 
     const Color color = damage == 0 ? kUnharmedText : critical ? kCriticalText : colors::kWhite;
     const char* mark = warded ? "ward" : damage > 0 ? "hit" : "none";
     showText(struck, hitText(outcome, damage, critical), color, mark);
+    if (damage > 0) Shake::ofBlow(critical);  // Only now has the camera come to rest.
     return damage;
 }
 
@@ -144,18 +143,18 @@ void FightScene::showText(const Rw& unit, std::string text, Color color, std::st
 bool FightScene::removeFallen(Rw& unit, int milliseconds) {
     if (unit.zt != UnitDead || !unit.parent()) return false;
     stop();
-    awaitsRemoval_ = true;
+    zt = AwaitingRemoval;
     after(milliseconds, [this, fallen = Ref(&unit)] {
         hideTalk();
         fallen->f_die();
-        awaitsRemoval_ = false;
+        zt = Running;
     });
     return true;
 }
 
 void FightScene::noteBefore(const Rw& unit) { before_ = {unit.level, unit.exp, Game::money}; }
 
-void FightScene::handBack(Rw* gainer, bool withDrops) {
+void FightScene::getInfo(Rw* gainer, bool withDrops) {
     if (gainer) {
         Main::duiqi(gainer->position());
         make<GetInfo>()->info_1(*gainer, before_, withDrops);
@@ -166,7 +165,7 @@ void FightScene::handBack(Rw* gainer, bool withDrops) {
     dismiss();
 }
 
-void FightScene::centreBetween(const Rw& one, const Rw& other) {
+void FightScene::f_duiqi(const Rw& one, const Rw& other) {
     Main::duiqi(Main::corner({(one.py + other.py) / 2, (one.px + other.px) / 2}));
 }
 
@@ -178,7 +177,9 @@ void FightScene::standDown(Rw& unit) {
 
 void FightScene::say(const Rw& unit, const std::vector<std::string>& lines) {
     unit.showDialogue(lines);
-    Game::tf->clip("pic").show(unit.portraitFrame());
+    Clip& portrait = Game::tf->clip("pic");
+    portrait.alpha = 1;  // A narration leaves it hidden.
+    portrait.show(unit.portraitFrame());
 }
 
 void FightScene::hideTalk() { Game::tf->alpha = 0; }

@@ -36,9 +36,10 @@ protected:
     /// Remembers where the unit stands, for the result window.
     void noteBefore(const Rw& unit);
     /// Ends the scene with the result window for `gainer` or, without one, with the battle idle.
-    void handBack(Rw* gainer, bool withDrops);
+    void getInfo(Rw* gainer, bool withDrops);
 
-    static void centreBetween(const Rw& one, const Rw& other);
+    /// Centres the camera between the two.
+    static void f_duiqi(const Rw& one, const Rw& other);
     static void standDown(Rw& unit);
     static void say(const Rw& unit, const std::vector<std::string>& lines);
     static void hideTalk();
@@ -46,12 +47,15 @@ protected:
     const Ref<Rw> pl;  ///< The unit that began the fight.
 
 private:
+    enum State { AwaitingRemoval, Running };
+
     void f();
+    /// Ends the cut-in.
     void f_zd();
 
-    Ref<Clip> cutIn_;  ///< While one plays.
-    Ref<Timer> cutInLimit_;
+    Ref<Clip> cutIn_;   ///< While one plays.
+    Ref<Timer> _timer;  ///< Cuts off one that runs too long.
     Ref<Attack_MC> attack_MC;
-    bool awaitsRemoval_ = false;
+    State zt = Running;
     GetInfo::Before before_;
 };

@@ -214,16 +214,19 @@ private:
 
     bool mouseD = false;  ///< A press that may become a drag is held.
     bool pressedMinimap_ = false;
-    Point pressedAt_;
+    double s_mx = 0;  ///< Where it began.
+    double s_my = 0;
     BattleState s_zt = BattleIdle;  ///< The state before the drag.
     Cell dm_center;                 ///< Of the burst being previewed.
     double dm_alpha = -0.01;        ///< The step of the fields' pulse.
 
     Ref<Timer> roadTimer;
-    std::vector<Cell> roadList;  ///< The cells of the walk, after its start.
-    size_t timer_i = 0;          ///< The one being walked to.
-    bool halfway_ = false;       ///< A step takes two ticks.
-    Cell walkStart_;
+    std::vector<Cell> roadList;         ///< The cells of the walk, after its start.
+    size_t timer_i = 0;                 ///< The one being walked to.
+    static constexpr double spp = 0.5;  ///< The share of a step that one tick covers.
+    double _sp = spp;                   ///< How far towards that cell the next tick leads.
+    int s_px = 0;                       ///< The column and row where the walk began.
+    int s_py = 0;
     SideCode s_dx3 = SideNone;  ///< The walker's code, which no cell holds during the walk.
     Ref<Rw> endMC;              ///< Whom the AI walks to attack, or the explorer has walked into.
 };

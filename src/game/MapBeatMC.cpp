@@ -16,7 +16,7 @@ constexpr int kDefaultAnimation = 6;
 MapBeatMC::MapBeatMC(Rw& striker, Units targets, std::optional<Cell> burstCentre)
     : FightScene("MapBeatMC", striker), arr(std::move(targets)), center(burstCentre) {
     if (!arr.empty() && striker.weapon().wpMap.kind != WeaponShape::WholeRange) {
-        centreBetween(striker, *arr.front());
+        f_duiqi(striker, *arr.front());
     }
     noteBefore(striker);
     playCutIn(striker, "zd1");
@@ -58,5 +58,5 @@ void MapBeatMC::finish() {
     const bool dropped = std::any_of(arr.begin(), arr.end(), [](const Ref<Rw>& target) {
         return target->zt == UnitDead && !target->zlp.empty();
     });
-    handBack(Main::turn == SidePlayer ? pl.get() : nullptr, dropped);
+    getInfo(Main::turn == SidePlayer ? pl.get() : nullptr, dropped);
 }

@@ -8,4 +8,8 @@ class Plot;
 class MapMC : public Picture {
 public:
     explicit MapMC(const Plot& plot);
+
+    static Tint lightOf(const Plot& plot);
+
+    std::string_view className() const override { return "MapMC"; }
 };

@@ -58,6 +58,20 @@ TEST_F(Duel, TheDefenderCountersOnceAndTheStrikerGetsTheResult) {
     until([] { return Main::zt == BattleIdle; }, 60);
 }
 
+TEST_F(Duel, TheFighterIsPortrayedEvenAfterANarration) {
+    TalkBox(*Game::tf).show(script::Narration{"雾散了。"});
+    begin<BeatMC>(hero, foe);
+    EXPECT_TRUE(shown("tf.pic"));
+}
+
+TEST_F(Duel, ABlowJoltsTheCameraFromItsPlaceOnTheStruckUnit) {
+    begin<BeatMC>(hero, foe);
+    until([this] { return foe.hp < foe.t_hp; });
+    const double jolted = Main::MC->y;
+    game.frames(6);
+    EXPECT_EQ(jolted - Main::MC->y, 20);
+}
+
 TEST_F(Duel, ADefenderThatEvadesOrGuardsDoesNotCounter) {
     foe.fanji = Response::Guard;
     begin<BeatMC>(hero, foe);

@@ -17,16 +17,6 @@
 #include "game/table/Tips.h"
 #include "game/table/Window.h"
 
-namespace {
-
-/// The weapon row that the tutorial points at. A priest's heal pushes it down by one.
-int tutorialRow() {
-    constexpr int kPriest = 4;
-    return Rw::leaderJob == kPriest ? 2 : 1;
-}
-
-}  // namespace
-
 void Main::carryOutCommand() {
     switch (std::exchange(Menu::zt, CmdNone)) {
         case CmdNone: break;
@@ -54,7 +44,9 @@ void Main::carryOutCommand() {
 
 void Main::beginTargeting() {
     zt = BattleTargeting;
-    if (Arrow::zt == TutorialWeapon && player->now_w == tutorialRow()) Arrow::zt = TutorialTarget;
+    if (Arrow::zt == TutorialWeapon && player->now_w == Arrow::weaponRow()) {
+        Arrow::zt = TutorialTarget;
+    }
     drawAttack(facingPointer());
 }
 
@@ -108,8 +100,8 @@ void Main::undoMove() {
     moveZt = 0;
     if (!player) return;
     mapArr[player->cell()].dx.dxSide = SideNone;
-    mapArr[walkStart_].dx.dxSide = s_dx3;
-    putWalkerOn(walkStart_);
+    putWalkerOn({s_py, s_px});
+    mapArr[player->cell()].dx.dxSide = s_dx3;
     duiqi(player->position());
     make<Menu>(*player);
     setIndex();

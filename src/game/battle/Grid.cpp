@@ -129,8 +129,9 @@ void Main::showBar() {
     for (const char* name : {"b_menu", "bg", "tf", "showKey"}) scene.child(name).toFront();
     scene.child("showKey").alpha = Game::mota ? 1 : 0;
     // A dungeon has no turns to end or to hand over.
-    for (const char* name : {"b_menu.fin", "b_menu.AI"})
+    for (const char* name : {"b_menu.fin", "b_menu.AI"}) {
         scene.child(name).alpha = Game::mota ? 0.4 : 1;
+    }
     showRound();
 }
 

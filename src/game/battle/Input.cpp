@@ -30,14 +30,15 @@ bool Main::playerIsLooking() {
 void Main::mouseDown() {
     pressedMinimap_ = pointerOnMinimap();
     if ((AI && !isPlacing()) || pointerOnBar() || pressedMinimap_) return;
-    pressedAt_ = platform::pointer();
+    s_mx = platform::pointer().x;
+    s_my = platform::pointer().y;
     mouseD = true;
     if (zt == BattleIdle && !Game::mota && mapArr.has(pointerCell())) make<DxWindow>(pointerCell());
 }
 
 void Main::drag() {
     const Point at = platform::pointer();
-    const bool pulled = mouseD && at.x != pressedAt_.x && at.y != pressedAt_.y;
+    const bool pulled = mouseD && at.x != s_mx && at.y != s_my;
     const bool allowed = !Game::AND && (isPlacing() ? zt == BattleBusy : playerIsLooking());
     if (pulled && allowed && mapArr.has(pointerCell()) && !pointerOnMinimap()) {
         s_zt = std::exchange(zt, BattleDrag);

@@ -123,8 +123,8 @@ void Main::drawDm(const FieldRow& field) {
 
 void Main::countFieldsDown() {
     for (FieldRow& field : s_dm) --field.fieldRounds;
-    if (std::erase_if(s_dm, [](const FieldRow& field) { return field.fieldRounds <= 0; }))
-        dm_init();
+    const auto isSpent = [](const FieldRow& field) { return field.fieldRounds <= 0; };
+    if (std::erase_if(s_dm, isSpent) > 0) dm_init();
 }
 
 void Main::f_dm() {

@@ -15,8 +15,9 @@ template <class Test>
 std::vector<int> usableRows(const Rw& unit, Test fits) {
     std::vector<int> rows;
     for (size_t row = 0; row < unit.wp.size(); ++row) {
-        if (fits(unit.wp[row]) && unit.canAfford(unit.wp[row]))
+        if (fits(unit.wp[row]) && unit.canAfford(unit.wp[row])) {
             rows.push_back(static_cast<int>(row));
+        }
     }
     return rows;
 }
@@ -26,6 +27,9 @@ std::vector<int> ordinaryRows(const Rw& unit, Stance stance) {
         return weapon.isOrdinary() && (stance == Stance::InPlace || weapon.wpAfterMove);
     });
 }
+
+/// How many single-target weapons the unit can use.
+size_t canWpNum(const Rw& unit) { return ordinaryRows(unit, Stance::InPlace).size(); }
 
 /// One weapon row and what it can hit, searched once for all the targets that are weighed.
 struct Cover {
@@ -165,7 +169,7 @@ Tactics::Choice Tactics::attack_AI(bool mayWalk) {
     const auto walking = mayWalk ? strikeAfterWalk(standing.has_value()) : std::nullopt;
     if (walking && (!standing || isWorthTheWalk(*walking, *standing))) {
         unit_.now_w = walking->row;
-        return Decision{Decision::Walk, walking->target, walking->from};
+        return Decision{Decision::Walk, walking->target, walking->endPoint};
     }
     if (!standing) return std::nullopt;
     unit_.now_w = standing->row;
@@ -215,7 +219,7 @@ Tactics::Choice Tactics::aimBurst(const WeaponRow& weapon) const {
 /// A band or a whole-range weapon is kept for a crowd or a preferred target, unless it is all that
 /// the unit has: then it goes for the weakest.
 Tactics::Choice Tactics::aimSweep(const WeaponRow& weapon) const {
-    const bool lastResort = ordinaryRows(unit_, Stance::InPlace).empty();
+    const bool lastResort = canWpNum(unit_) == 0;
     Choice best;
     int bestMerit = lastResort ? INT_MIN : 1;
     using enum Direction;

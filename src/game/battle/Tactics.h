@@ -54,7 +54,7 @@ private:
     struct Strike {
         Rw* target = nullptr;
         int row = 0;
-        Cell from;
+        Cell endPoint;
     };
 
     Choice attack_AI(bool mayWalk);

@@ -41,11 +41,12 @@ bool Main::search(Cell goal, bool restricted) {
 }
 
 void Main::MC_play(std::vector<Cell> road) {
-    walkStart_ = player->cell();
-    s_dx3 = std::exchange(mapArr[walkStart_].dx.dxSide, SideNone);
+    s_px = player->px;
+    s_py = player->py;
+    s_dx3 = std::exchange(mapArr[player->cell()].dx.dxSide, SideNone);
     roadList.assign(road.rbegin(), road.rend());
     timer_i = 0;
-    halfway_ = false;
+    _sp = spp;
     roadTimer->start();
 }
 
@@ -59,9 +60,12 @@ void Main::goMap() {
 
 void Main::stepTowards(Cell next) {
     const Cell from = player->cell();
-    halfway_ = !halfway_;
-    if (halfway_) return player->moveTo((corner(from) + corner(next)) * 0.5);
-
+    if (_sp < 1) {
+        player->moveTo(corner(from) + (corner(next) - corner(from)) * _sp);
+        _sp += spp;
+        return;
+    }
+    _sp = spp;
     putWalkerOn(next);
     make<Star>(from.col - next.col, from.row - next.row);
     if (!player->fly && mapArr[next].terrain == TerrainCode::Water) Sounds::f_sound("水中");

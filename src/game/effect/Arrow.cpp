@@ -14,7 +14,10 @@ struct Stand {
     double priestDrop = 0;  ///< A priest's heal comes first and pushes the other rows down.
 };
 
-constexpr int kPriest = 4;
+bool priestLeads() {
+    constexpr int kPriest = 4;
+    return Rw::leaderJob == kPriest;
+}
 
 /// By TutorialStep. The two on the map are the starting cells of the first stage.
 constexpr std::array<Stand, TutorialDone> kStands{{
@@ -35,6 +38,8 @@ Arrow::Arrow(TutorialStep step) : Clip("Arrow") {
     onFrame([this] { showArrow(); });
 }
 
+int Arrow::weaponRow() { return priestLeads() ? 2 : 1; }
+
 void Arrow::showArrow() {
     const bool unwanted = Game::zt != SceneBattle || Game::sl->loaded || Main::AI || b_end;
     if (unwanted || zt == TutorialOff || zt == TutorialDone) return finish();
@@ -45,7 +50,7 @@ void Arrow::showArrow() {
 void Arrow::moveToStep() {
     shown_ = zt;
     const Stand& stand = kStands[shown_];
-    moveTo(stand.at + Point{0, Rw::leaderJob == kPriest ? stand.priestDrop : 0});
+    moveTo(stand.at + Point{0, priestLeads() ? stand.priestDrop : 0});
     show(stand.label);
     (stand.onMap ? *Main::MC : *Game::ROOT).add(this);
 }

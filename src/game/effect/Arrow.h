@@ -23,6 +23,9 @@ public:
 
     explicit Arrow(TutorialStep step = TutorialLeader);
 
+    /// The row of the leader's weapons that it points at.
+    static int weaponRow();
+
 private:
     void showArrow();
     void moveToStep();

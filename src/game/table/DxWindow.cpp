@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "game/Main.h"
+#include "game/MapMC.h"
 #include "game/ShowInfo.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
@@ -21,7 +22,9 @@ void showModifier(Text& line, const char* label, int value, Color neutral, const
 
 DxWindow::DxWindow(Cell pressed) : Clip("DxWindow") {
     y = kBelowBar;
-    child("tile").add(make<Picture>("maps." + Main::plot().mapName()));
+    const auto ground = make<Picture>("maps." + Main::plot().mapName());
+    ground->tint = MapMC::lightOf(Main::plot());
+    child("tile").add(ground);
     if (const auto type = Main::mu[pressed]) showField(*type);
     showTerrain(pressed);
     Game::MC->add(this);

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kAutoConfirmMs = 2000;
+constexpr double kBehindWeapons = 0.15;  ///< Its edges stick out from under the weapon window.
 constexpr double kSingleChoiceHeight = 50;
 constexpr std::array kResponseNames{"无", "反击", "闪避", "防御"};  // By Response.
 
@@ -73,7 +74,7 @@ void DzWindow::refresh() {
 }
 
 void DzWindow::showSide(const Rw& unit, std::string_view side) {
-    clip(cat("pic", side)).show(unit.index + 1);
+    clip(cat("pic", side)).show(unit.portraitFrame());
     field(cat("id", side)).text = unit.id;
     field(cat("l", side)).text = cat("Lv ", unit.level);
     field(cat("d", side)).text = cat("斗气 ", unit.dq);
@@ -84,7 +85,7 @@ void DzWindow::mouseUp() {
     if (counterPick_) {
         if (counterPick_->onDisplay()) return;
         counterPick_ = nullptr;
-        visible = true;
+        alpha = 1;
         Main::zt = BattleForecast;
         respond(defender_->now_w != -1 ? Response::Counter : defender_->fanji);
     } else if (child("back").pointerInBox()) {
@@ -95,7 +96,7 @@ void DzWindow::mouseUp() {
         f_ok();
     } else if (child("b_wp").pointerInBox()) {
         counterPick_ = make<Window>(*defender_);
-        visible = false;
+        alpha = kBehindWeapons;
         Main::zt = BattleCounterPick;
     } else if (child("b_hb").pointerInBox()) {
         respond(Response::Evade);

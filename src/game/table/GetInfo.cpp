@@ -55,8 +55,9 @@ void GetInfo::info_2(const Rw& unit, const BoxRow& box) {
     const std::vector<int> none;
     addLine(unit.id);
     if (box.boxMoney != 0) addLine(cat("获得金钱 +", box.boxMoney));
-    for (const int zbId : box.boxZb.value_or(none))
+    for (const int zbId : box.boxZb.value_or(none)) {
         addLine("获得装备 " + Game::all_zb[zbId].zbName);
+    }
     addMaterials();
     for (const int item : box.boxDj.value_or(none)) addLine(cat("获得道具 钥匙×", ZLP::dj[item]));
     present();
@@ -74,11 +75,13 @@ void GetInfo::addMaterials() {
 }
 
 void GetInfo::present() {
-    const Text& text = field("t");
+    Text& text = field("t");
     const auto& layout = text.layout();
     const double textHeight = ((layout.lines - 1) * text.style.leading + 1) * layout.fontSize;
     Node& frame = child("frame");
     frame.setHeight(textHeight + 2 * text.y);
+    text.window =
+        Rect{0, -text.y, text.width(), frame.height()};  // Its box is for the longest list.
     y = std::min(y, Main::hh - kViewMargin - frame.height());
     after(kShownMs, [this] { close(); });
 }

@@ -31,7 +31,7 @@ Rw* pickableUnitOn(Cell cell) {
 
 }  // namespace
 
-JS_List::JS_List(Rw& unit) : Clip("JS_List"), unit_(&unit) {
+JS_List::JS_List(Rw& unit) : Clip("JS_List"), rw(&unit) {
     Main::zt = BattleBusy;
     moveTo({30, 350});
     field("jsp").text = cat("策略 ", unit.jsp, "/", unit.t_jsp);
@@ -46,12 +46,12 @@ JS_List::JS_List(Rw& unit) : Clip("JS_List"), unit_(&unit) {
 
 std::optional<int> JS_List::slotUnderPointer() const {
     for (int slot = 0; slot < ShowInfo::kSkillLines; ++slot) {
-        if (unit_->hasLearnt(slot) && child(cat("js", slot)).pointerInBox()) return slot;
+        if (rw->hasLearnt(slot) && child(cat("js", slot)).pointerInBox()) return slot;
     }
     return std::nullopt;
 }
 
-const SkillRow& JS_List::skillIn(int slot) const { return Rw::t_js[unit_->js[slot].skill]; }
+const SkillRow& JS_List::skillIn(int slot) const { return Rw::t_js[rw->js[slot].skill]; }
 
 void JS_List::describe() {
     const auto slot = slotUnderPointer();
@@ -64,11 +64,11 @@ void JS_List::choose() {
         return dismiss();
     }
     const auto slot = slotUnderPointer();
-    if (!slot || unit_->jsp < skillIn(*slot).jsCost) return;
+    if (!slot || rw->jsp < skillIn(*slot).jsCost) return;
     slot_ = *slot;
     switch (skillIn(slot_).jsTarget) {
         case SkillTarget::Self:
-            if (castOn(*unit_)) dismiss();
+            if (castOn(*rw)) dismiss();
             break;
         case SkillTarget::Friend: startPicking(PickingFriend); break;
         case SkillTarget::Foe: startPicking(PickingFoe); break;
@@ -93,8 +93,8 @@ void JS_List::pickTarget() {
 }
 
 bool JS_List::castOn(Rw& target) {
-    const SkillId skill = unit_->js[slot_].skill;
-    if (!unit_->add_js(target, skill, slot_)) return false;
+    const SkillId skill = rw->js[slot_].skill;
+    if (!rw->add_js(target, skill, slot_)) return false;
     const bool heals = skill == SkillRecover || skill == SkillHeal || skill == SkillCure;
     Sounds::f_sound(heals ? "恢复" : "精神");
     return true;

@@ -23,6 +23,6 @@ private:
     void pickTarget();
     bool castOn(Rw& target);
 
-    Ref<Rw> unit_;
+    Ref<Rw> rw;     ///< The caster.
     int slot_ = 0;  ///< Of the chosen skill.
 };

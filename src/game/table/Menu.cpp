@@ -42,7 +42,7 @@ bool standsBeside(const Rw& talker, int character) {
 
 }  // namespace
 
-Menu::Menu(Rw& unit, bool swallow) : Clip("Menu"), list_(commandsFor(unit)), swallow_(swallow) {
+Menu::Menu(Rw& unit, bool swallow) : Clip("Menu"), list(commandsFor(unit)), b(swallow) {
     Main::zt = BattleBusy;
     moveTo({Main::ww / 2 + Main::wh, Main::hh / 2 - Main::wh});
     showRows();
@@ -73,34 +73,33 @@ std::vector<MenuCommand> Menu::commandsFor(const Rw& unit) {
 }
 
 std::vector<MenuCommand> Menu::commandsBeforeMoving(const Rw& unit) {
-    std::vector<MenuCommand> commands;
-    if (const auto support = supportCommand(unit)) commands.push_back(*support);
-    commands.insert(commands.end(), {CmdMove, CmdFight});
+    std::vector allList{CmdMove, CmdFight};
+    if (const auto support = supportCommand(unit)) allList.insert(allList.begin(), *support);
     if (unit.canFly && Main::mapArr[unit.cell()].dx.dxPass == Passage::Everyone) {
-        commands.push_back(unit.fly ? CmdLand : CmdTakeOff);
+        allList.push_back(unit.fly ? CmdLand : CmdTakeOff);
     }
-    commands.insert(commands.end(), {CmdStrategy, CmdStandby, CmdStatus});
-    if (Game::fb && Game::gameStage == kOpenFieldStage) commands.push_back(CmdWithdraw);
-    return commands;
+    allList.insert(allList.end(), {CmdStrategy, CmdStandby, CmdStatus});
+    if (Game::fb && Game::gameStage == kOpenFieldStage) allList.push_back(CmdWithdraw);
+    return allList;
 }
 
 void Menu::showRows() {
     for (size_t i = 0; i < kRows; ++i) {
         Text& row = field(cat("b", i));
-        row.visible = i < list_.size();
-        if (row.visible) row.text = labelOf(list_[i]);
+        row.visible = i < list.size();
+        if (row.visible) row.text = labelOf(list[i]);
     }
     const double border = child("frame").height() - child("mc").height();
-    child("mc").setHeight(kRowHeight * list_.size());
-    child("frame").setHeight(kRowHeight * list_.size() + border);
+    child("mc").setHeight(kRowHeight * list.size());
+    child("frame").setHeight(kRowHeight * list.size() + border);
     y = std::min(y, Main::hh - bounds().bottom());
 }
 
 void Menu::mouseUp() {
-    if (std::exchange(swallow_, false)) return;
+    if (std::exchange(b, false)) return;
     zt = CmdNone;
-    for (size_t i = 0; i < list_.size(); ++i) {
-        if (child(cat("b", i)).pointerOnShape()) zt = list_[i];
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (child(cat("b", i)).pointerOnShape()) zt = list[i];
     }
     Main::zt = zt == CmdNone ? BattleIdle : BattleBusy;
     showLeave = false;

@@ -39,6 +39,6 @@ private:
     void showRows();
     void mouseUp();
 
-    std::vector<MenuCommand> list_;
-    bool swallow_;
+    std::vector<MenuCommand> list;  ///< The rows shown.
+    bool b;                         ///< Ignore the next release.
 };

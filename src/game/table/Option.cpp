@@ -33,7 +33,6 @@ void toggleEffects() {
 void toggleMusic() {
     if (Sounds::getBgmVol() == 0) {
         Sounds::setBgmVol();
-        Sounds::f_bgm("clear");  // The track may be playing on, silently, from the last curtain.
         Sounds::getStageBGM();
     } else {
         Sounds::setBgmVol(0);

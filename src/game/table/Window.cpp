@@ -10,7 +10,7 @@
 #include "game/table/Menu.h"
 
 Window::Window(Rw& unit, Page page)
-    : Clip("Window"), unit_(&unit), picksCounter_(Main::zt == BattleForecast) {
+    : Clip("Window"), pl(&unit), picksCounter_(Main::zt == BattleForecast) {
     moveTo({100, 80});
     if (!picksCounter_) Main::zt = BattleBusy;
     if (unit.index == 0 && Arrow::zt >= TutorialLeader && Arrow::zt <= TutorialAttackOk) {
@@ -18,7 +18,7 @@ Window::Window(Rw& unit, Page page)
         if (page == Status) Arrow::b_hide = true;
     }
     showPage(page);
-    child("b_change").visible = !picksCounter_;
+    if (picksCounter_) field("b_change").color = colors::kDisabled;
     Game::MC->add(this);
     onRelease(*this, [this] { mouseUp(); });
     onFrame([this] { highlight(); });
@@ -26,26 +26,26 @@ Window::Window(Rw& unit, Page page)
 
 void Window::showPage(Page page) {
     show(page);
-    if (page == Status) return ShowInfo::showInfo(child("info"), *unit_);
-    ShowInfo::showWp(child("wp"), *unit_);
-    for (int row = 0; row < std::ssize(unit_->wp); ++row) {
+    if (page == Status) return ShowInfo::showInfo(child("info"), *pl);
+    ShowInfo::showWp(child("wp"), *pl);
+    for (int row = 0; row < std::ssize(pl->wp); ++row) {
         if (!canUse(row)) field(cat("wp.b", row, ".n")).color = colors::kUnmet;
     }
 }
 
 bool Window::canUse(int row) const {
-    const WeaponRow& weapon = unit_->wp[row];
+    const WeaponRow& weapon = pl->wp[row];
     if (picksCounter_) {
         return !weapon.isSupport() && std::count(Main::fj_arr.begin(), Main::fj_arr.end(), row) > 0;
     }
-    return unit_->canAfford(weapon) && (Main::moveZt == 0 || weapon.wpAfterMove);
+    return pl->canAfford(weapon) && (Main::moveZt == 0 || weapon.wpAfterMove);
 }
 
 std::optional<int> Window::rowUnderPointer() const {
-    if (frame() != Weapons || unit_->haveAction || Main::occupant(unit_->cell()) != SidePlayer) {
+    if (frame() != Weapons || pl->haveAction || Main::occupant(pl->cell()) != SidePlayer) {
         return std::nullopt;
     }
-    for (int row = 0; row < std::ssize(unit_->wp); ++row) {
+    for (int row = 0; row < std::ssize(pl->wp); ++row) {
         if (canUse(row) && child(cat("wp.b", row)).pointerOnShape()) return row;
     }
     return std::nullopt;
@@ -62,7 +62,7 @@ void Window::highlight() {
 void Window::mouseUp() {
     if (child("back").pointerOnShape()) {
         goBack();
-    } else if (child("b_change").pointerOnShape()) {
+    } else if (!picksCounter_ && child("b_change").pointerOnShape()) {
         turnPage();
     } else if (frame() == Status && child("info").pointerInBox()) {
         toggleProfile();
@@ -74,8 +74,8 @@ void Window::mouseUp() {
 void Window::goBack() {
     dismiss();
     if (picksCounter_) return;
-    if (Main::occupant(unit_->cell()) == SidePlayer) {
-        make<Menu>(*unit_, /*swallow=*/true);
+    if (Main::occupant(pl->cell()) == SidePlayer) {
+        make<Menu>(*pl, /*swallow=*/true);
     } else {
         Main::zt = BattleIdle;
     }
@@ -90,15 +90,15 @@ void Window::toggleProfile() {
     Clip& info = clip("info");
     if (info.frame() == 1) {
         info.show(2);
-        ShowInfo::showJJ(info, *unit_);
+        ShowInfo::showJJ(info, *pl);
     } else {
         info.show(1);
-        ShowInfo::showInfo(info, *unit_);
+        ShowInfo::showInfo(info, *pl);
     }
 }
 
 void Window::choose(int row) {
     if (!picksCounter_) Menu::zt = CmdWeaponPicked;
-    unit_->now_w = row;
+    pl->now_w = row;
     dismiss();
 }

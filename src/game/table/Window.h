@@ -21,6 +21,6 @@ private:
     void toggleProfile();
     void choose(int row);
 
-    Ref<Rw> unit_;
+    Ref<Rw> pl;          ///< The unit shown.
     bool picksCounter_;  ///< Opened from the forecast, for a unit under attack.
 };
