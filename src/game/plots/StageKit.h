@@ -61,3 +61,8 @@ template <class List, class Test>
 bool anyOf(const List& list, Test test) {
     return std::any_of(std::begin(list), std::end(list), test);
 }
+
+template <class Item>
+bool contains(const std::vector<Item>& list, const Item& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}

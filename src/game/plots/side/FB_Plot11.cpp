@@ -33,7 +33,6 @@ const Nightmares kPool[] = {
 // clang-format on
 
 constexpr int kPackSize = 4;
-constexpr int kArenaSize = 17;
 constexpr Cell kAltar{4, 8};  ///< Where the first wave appears.
 
 /// The roster's mean, rounded up.
@@ -89,13 +88,18 @@ private:
         for (ManGroup& wave : shuffled(gatherPool())) {
             const bool scattered = man.size() > FirstWave;
             for (ManRow& row : wave) {
-                // Whoever draws a wall enters on the nearest free cell.
-                if (scattered) row.cell = {randomBelow(kArenaSize), randomBelow(kArenaSize)};
+                if (scattered) row.cell = drawCell();
                 row.manAi.ai_move = randomBelow(2) == 0 ? AiHold : AiMove;
             }
             man.push_back(std::move(wave));
         }
-        man.resize(FirstWave + waveCount());
+        man.resize(FirstWave + waveCount());  // The rest of the pool sits this run out.
+    }
+
+    /// Any cell at all: whoever draws a wall enters on the nearest free one.
+    Cell drawCell() const {
+        return {randomBelow(static_cast<int>(map.size())),
+                randomBelow(static_cast<int>(map.front().size()))};
     }
 
     bool f_aim() override {

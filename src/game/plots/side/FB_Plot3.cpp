@@ -90,7 +90,7 @@ private:
         for (const auto& unit : Main::p_arr) {
             for (const Region& region : kRegions) {
                 if (!region.holds(unit->cell()) || !f_re(region.event)) continue;
-                std::get<std::vector<int>>(re).push_back(region.event);
+                reached().push_back(region.event);
                 return region.event;
             }
         }
@@ -98,10 +98,9 @@ private:
     }
 
     /// The region has not been reached yet.
-    static bool f_re(int event) {
-        return !anyOf(std::get<std::vector<int>>(re),
-                      [event](int noted) { return noted == event; });
-    }
+    static bool f_re(int event) { return !contains(reached(), event); }
+
+    static std::vector<int>& reached() { return std::get<std::vector<int>>(re); }
 };
 
 }  // namespace

@@ -96,8 +96,8 @@ private:
     static Cell drawOpenCell(const std::vector<Cell>& taken) {
         for (;;) {
             const Cell cell{randomBelow(Main::h), randomBelow(Main::w)};
-            const bool isTaken = anyOf(taken, [cell](Cell other) { return other == cell; });
-            if (!isTaken && Main::mapArr[cell].dx.dxPass == Passage::Everyone) return cell;
+            const bool isOpen = Main::mapArr[cell].dx.dxPass == Passage::Everyone;
+            if (isOpen && !contains(taken, cell)) return cell;
         }
     }
 

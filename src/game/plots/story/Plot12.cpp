@@ -1,4 +1,4 @@
-// Stage 12: the lava basin. 霜华 guards the gate, and has to be beaten in both her forms.
+// Stage 12: the lava basin. 霜华 bars the way to the gate, and has to be beaten in both her forms.
 
 #include "game/plots/StageKit.h"
 #include "game/plots/Stages.h"
@@ -7,9 +7,9 @@ namespace {
 
 using namespace cast;
 
-// The first rows south of each.
-constexpr int kRim = 32;
-constexpr int kBasin = 26;
+// Coming north of the first row wakes the imps on the rim; of the second, the guards in the basin.
+constexpr int kFootOfTheRim = 32;
+constexpr int kEdgeOfTheBasin = 26;
 
 constexpr Cell kCrater{9, 24};
 
@@ -56,8 +56,8 @@ private:
     void getMan() override { place({0, 1, 2}); }
 
     bool f_aim() override {
-        if (aim == NoEvent && changeAI(kRim)) return fire(OnTheRim);
-        if (aim == OnTheRim && changeAI(kBasin)) return fire(InTheBasin);
+        if (aim == NoEvent && changeAI(kFootOfTheRim)) return fire(OnTheRim);
+        if (aim == OnTheRim && changeAI(kEdgeOfTheBasin)) return fire(InTheBasin);
         if (isBeaten(Shuanghua)) return fire(aim == SecondForm ? Won : SecondForm);
         if (partyIsLost()) return fire(Lost);
         return false;

@@ -59,22 +59,24 @@ private:
 
         const size_t stillRunning = aim == NoEvent ? 2 : 1;
         if (Main::pp_arr.size() < stillRunning) return fire(Lost);
-        return sisterAtWayOut() && fire(aim == NoEvent ? FirstOut : SecondOut);
+        s_rw = sisterAtWayOut();
+        return s_rw && fire(aim == NoEvent ? FirstOut : SecondOut);
     }
 
     void aimPlot() override {
         if (aim != FirstOut && aim != SecondOut) return Plot::aimPlot();
-        queue(cat("breakout", sisterAtWayOut()->index));
+        queue(cat("breakout", s_rw->index));
     }
 
     /// May be null.
     static const Rw* sisterAtWayOut() {
         for (const auto& sister : Main::pp_arr) {
-            const auto isHere = [&](Cell goal) { return goal == sister->cell(); };
-            if (anyOf(sister->move_aim, isHere)) return sister.get();
+            if (contains(sister->move_aim, sister->cell())) return sister.get();
         }
         return nullptr;
     }
+
+    const Rw* s_rw = nullptr;  ///< Who is breaking out, from `f_aim` to `aimPlot` in one frame.
 };
 
 }  // namespace

@@ -18,14 +18,21 @@ public:
     Plot9() : Plot(9, "Plot9") {
         maxRw = 10;
         build();
-        if (!shuode.empty()) return;  // A load has brought them back.
-        for (const Character sister : kSisters)
-            shuode.push_back({.target = sister, .talker = Zhuguo});
+        if (shuode.empty()) offerCalls();  // A load brings its own, with the used ones marked.
     }
 
 private:
-    /// The calls to the other two sisters follow `CallToYingzhu`.
-    enum Event { Won = 1, Lost = 2, CallToYingzhu = 3 };
+    enum Event { Won = 1, Lost = 2, CallToYingzhu = 3, CallToYingyu = 4, CallToXuemei = 5 };
+
+    static void offerCalls() {
+        for (const Character sister : kSisters) {
+            shuode.push_back({.target = sister, .talker = Zhuguo});
+        }
+    }
+
+    static Event callTo(int sister) {
+        return sister == Yingzhu ? CallToYingzhu : sister == Yingyu ? CallToYingyu : CallToXuemei;
+    }
 
     void setGroups() override {
         // clang-format off
@@ -68,7 +75,7 @@ private:
         if (nowShuode == kNobody) return false;
         const int sister = std::exchange(nowShuode, kNobody);
         winOverIfFirst(sister);
-        return fire(CallToYingzhu + sister - Yingzhu);
+        return fire(callTo(sister));
     }
 
     /// She is in the roster from now on, but fights on until she is beaten. `re` marks the deed.
