@@ -102,14 +102,20 @@ public:
         timeline_.name = std::move(name);
     }
 
-    void compile(const Json& clip) {
+    /// Returns the name under which it is baked.
+    std::string compile(const Json& clip) {
         if (clip.contains("frames")) statedFrames_ = clip["frames"].get<int>();
         readLabels(clip.value("labels", Json::object()));
         readFlipBook(clip.value("pics", Json::array()), clip.value("hold", 1));
         for (const Json& child : clip.value("children", Json::array())) addChild(child, {});
         readScripts(clip.value("scripts", Json::object()));
         settleLength();
+        // A clip written in place is named by its content, so that its many copies are stored once.
+        if (timeline_.name.empty()) {
+            timeline_.name = cat("#", platform::checksum(platform::pack(timeline_)));
+        }
         emit();
+        return timeline_.name;
     }
 
 private:
@@ -226,8 +232,7 @@ private:
     void readContent(const Json& child, bool debug, Placement& placement) {
         if (child.contains("children") || child.contains("pics")) {
             placement.kind = Kind::Clip;
-            placement.source = cat(timeline_.name, "#", timeline_.placements.size());
-            ClipCompiler(library_, placement.source, debugOnly_ || debug).compile(child);
+            placement.source = ClipCompiler(library_, "", debugOnly_ || debug).compile(child);
         } else if (child.contains("clip")) {
             placement.kind = Kind::Clip;
             placement.source = child["clip"];
