@@ -102,6 +102,9 @@ public:
     static Cell pointerCell();
     static bool pointerOnBar();
     static bool pointerOnMinimap();
+    /// Idle, and the next frame has nothing left to do first: no round's script to look for, no
+    /// action to end or undo. A click that comes sooner is dropped.
+    static bool awaitsOrder();
     /// The player is choosing a unit, a destination or a target, and may scroll the map meanwhile.
     static bool playerIsLooking();
 

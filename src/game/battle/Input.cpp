@@ -23,8 +23,13 @@ bool Main::pointerOnBar() { return Game::MC->child("b_menu").pointerOnShape(); }
 
 bool Main::pointerOnMinimap() { return s_map->pointerOnShape(); }
 
+bool Main::awaitsOrder() {
+    const bool actionIsEnding = moveZt != 0 || (player && !Game::mota);
+    return zt == BattleIdle && PlotMC::zt == ScriptIdle && !actionIsEnding && !testWin;
+}
+
 bool Main::playerIsLooking() {
-    return !AI && (zt == BattleIdle || zt == BattleMoveRange || zt == BattleTargeting);
+    return !AI && (awaitsOrder() || zt == BattleMoveRange || zt == BattleTargeting);
 }
 
 void Main::mouseDown() {
@@ -60,8 +65,7 @@ void Main::mouseUp() {
     if (Game::mota && zt == BattleIdle) TalkBox(*Game::tf).hide();
     if (AI || beganOnMinimap || pointerOnMinimap()) return;
     if (pointerOnBar()) {
-        // A walk that is about to be undone must not outlast the phase.
-        if (zt == BattleIdle && moveZt == 0) clickBar();
+        if (awaitsOrder()) clickBar();
     } else if (const Cell cell = pointerCell(); mapArr.has(cell)) {
         Game::mota ? explore(cell) : clickCell(cell);
     }
@@ -87,13 +91,13 @@ void Main::clickBar() {
 }
 
 void Main::explore(Cell cell) {
-    if (zt != BattleIdle || p_arr.empty() || !mapArr[cell].dx.admits(false)) return;
+    if (!awaitsOrder() || p_arr.empty() || !mapArr[cell].dx.admits(false)) return;
     player = p_arr.front();
     if (search(cell, false)) zt = BattleBusy;
 }
 
 void Main::clickCell(Cell cell) {
-    if (zt == BattleIdle && !player) {
+    if (awaitsOrder()) {
         selectUnit(cell);
     } else if (zt == BattleMoveRange) {
         chooseDestination(cell);
