@@ -51,6 +51,7 @@ std::vector<Start> everyStart() {
 void favourParty() {
     for (const auto& unit : Rw::t_rw) {
         unit->level += 40;
+        unit->b_speed += 6;
         unit->setValue();
         unit->rest();
     }
@@ -89,10 +90,15 @@ private:
         return options;
     }
 
+    /// The fewest within a second, as the title's own animation shows a part now and then.
     int aliveAtTitle() {
         hand.move({-1, -1});
-        hand.wait(2);
-        return Object::liveCount();
+        int fewest = Object::liveCount();
+        for (int frame = 0; frame < Timer::kFramesPerSecond; ++frame) {
+            hand.wait(1);
+            fewest = std::min(fewest, Object::liveCount());
+        }
+        return fewest;
     }
 
     void setOut() {
@@ -111,7 +117,8 @@ private:
     }
 
     void roam(int lastFrame) {
-        for (int bursts = dice.between(4, 40); bursts > 0; --bursts) {
+        RandomPlayer random(hand, dice, /*restless=*/dice.percent(50));
+        for (int bursts = dice.between(4, 80); bursts > 0; --bursts) {
             random.burst(dice.between(30, kFramesPerMinute));
             if (hand.framesPlayed() >= lastFrame) return;
             if (dice.percent(40)) plain.comeToRest();
@@ -124,7 +131,6 @@ private:
 
     Dice dice{GetParam().seed()};
     PlainPlayer plain{hand};
-    RandomPlayer random{hand, dice};
 };
 
 TEST_P(RandomPlay, BreaksNothing) {

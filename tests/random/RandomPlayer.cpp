@@ -9,6 +9,7 @@
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
 #include "game/table/JS_List.h"
+#include "game/table/Tips.h"
 
 namespace {
 
@@ -33,6 +34,13 @@ Paths waysOn(const Node& window) {
     Paths paths = found == ways.end() ? Paths{} : found->second;
     for (std::string& path : paths) path = cat(window.className(), ".", path);
     return paths;
+}
+
+bool leadsAway(const Node& window) {
+    if (window.className() != "Tips")
+        return window.className() == "Option" || window.className() == "SL_MC";
+    const int mode = static_cast<const Clip&>(window).frame() - 1;
+    return mode != Tips::EndTurn && mode != Tips::AutoBattle;
 }
 
 void gatherNamedParts(const Node& top, std::vector<const Node*>& parts) {
@@ -78,6 +86,12 @@ std::vector<Cell> targets() {
     }
     if (cells.empty()) cells.push_back(Main::player->cell());
     return cells;
+}
+
+bool mayBePersuaded(const Rw& unit) {
+    return std::any_of(Plot::shuode.begin(), Plot::shuode.end(), [&unit](const ShuodeRow& talk) {
+        return !talk.used && talk.talker == Main::player->index && talk.target == unit.index;
+    });
 }
 
 /// Enemies, boxes, doors, locks and exits.
@@ -166,7 +180,8 @@ Point RandomPlayer::aimAtAnything() {
 std::optional<Point> RandomPlayer::aimWithPurpose() {
     std::optional<Point> point;
     if (const std::vector<Node*> windows = openWindows(); !windows.empty()) {
-        point = aimAtOneOf(waysOn(*windows.front()));
+        const Node& top = *windows.front();
+        if (restless_ || !leadsAway(top)) point = aimAtOneOf(waysOn(top));
     } else if (mapIsShown()) {
         point = aimInBattle();
     } else if (Game::zt == SceneCamp && !Game::turn) {
@@ -189,7 +204,7 @@ std::optional<Point> RandomPlayer::aimInBattle() {
 }
 
 std::optional<Point> RandomPlayer::aimOnOwnMove() {
-    if (dice_.percent(8)) return aimAtOneOf(Paths{"b_menu.option"});
+    if (restless_ && dice_.percent(8)) return aimAtOneOf(Paths{"b_menu.option"});
     if (Game::mota) return aimAtOneOf(sights());
     const auto ready = cellsOf(Main::p_arr, [](const Rw& unit) { return !unit.haveAction; });
     if (ready.empty() || dice_.percent(8)) return aimAtOneOf(Paths{"b_menu.fin", "b_menu.AI"});
@@ -200,7 +215,8 @@ std::optional<Point> RandomPlayer::aimOnOwnMove() {
 std::vector<Cell> RandomPlayer::destinations() {
     constexpr size_t kNearest = 3;
     std::vector<Cell> cells = markedCells(RangeMark::Reachable);
-    const std::vector<Cell> goals = sights();
+    std::vector<Cell> goals = cellsOf(Main::mc_arr, mayBePersuaded);
+    if (goals.empty()) goals = sights();
     if (goals.empty()) return cells;
     const Cell goal = dice_.oneOf(goals);
     std::stable_sort(cells.begin(), cells.end(),

@@ -6,7 +6,9 @@
 /// enough, to fight, explore, save, load and give up.
 class RandomPlayer {
 public:
-    RandomPlayer(Hand& hand, Dice& dice) : hand_(hand), dice_(dice) {}
+    /// Only a restless one means to save, load or give up. The other gets further into a stage.
+    RandomPlayer(Hand& hand, Dice& dice, bool restless)
+        : hand_(hand), dice_(dice), restless_(restless) {}
 
     /// Plays in one mood for about so many frames, and lets go of the button.
     void burst(int frames);
@@ -28,6 +30,7 @@ private:
 
     Hand& hand_;
     Dice& dice_;
+    bool restless_;
     // The mood, in percent of its gestures.
     int purpose_ = 0;  ///< Aimed at what gets on with the game.
     int haste_ = 0;    ///< Followed by the next within a frame or two.

@@ -83,7 +83,11 @@ void checkOneActs() {
 /// Two windows would both answer one click, and an idle battle would answer it too.
 void checkOneListens() {
     std::vector<Node*> windows = openWindows();
-    std::erase_if(windows, [](const Node* window) { return window->className() == "Gd"; });
+    // The forecast waits behind the choice of a counter-attack.
+    std::erase_if(windows, [](const Node* window) {
+        const std::string_view name = window->className();
+        return name == "Gd" || (name == "DzWindow" && Main::zt == BattleCounterPick);
+    });
     if (windows.size() > 1) fault("two windows are open");
     if (!windows.empty() && Main::zt == BattleIdle) fault("the battle is idle under a window");
 }
