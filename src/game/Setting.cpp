@@ -184,6 +184,7 @@ void Setting::toggleWeapons() {
 void Setting::showWeapons() {
     turnPanel("weapons");
     info_.child("improveWp").visible = false;
+    pl->sortWp();
     ShowInfo::showWp(info_.child("wp"), *pl);
 }
 

@@ -147,9 +147,8 @@ void ShowInfo::showInfo(Node& panel, const Rw& unit) {
     panel.field("now_js").text = activeSkills(unit);
 }
 
-void ShowInfo::showWp(Node& panel, Rw& unit) {
+void ShowInfo::showWp(Node& panel, const Rw& unit) {
     panel.clip("pic").show(unit.index + 1);
-    unit.sortWp();
     for (size_t i = 0; i < kWeaponRows; ++i) {
         Node& row = panel.child(cat("b", i));
         row.child("mc").visible = false;

@@ -13,8 +13,8 @@ public:
 
     /// A unit's status.
     static void showInfo(Node& panel, const Rw& unit);
-    /// Its weapons, which this sorts.
-    static void showWp(Node& panel, Rw& unit);
+    /// Its weapons.
+    static void showWp(Node& panel, const Rw& unit);
     /// Its profile.
     static void showJJ(Node& panel, const Rw& unit);
     /// An item; with `extras`, who wears this very row and its rolled attributes.

@@ -64,6 +64,17 @@ TEST_F(ForecastTest, AnAttackedUnitChoosesItsResponse) {
     EXPECT_EQ(Main::zt, BattleStrike);
 }
 
+TEST_F(ForecastTest, AWeaponUpgradedPastAnotherDoesNotSwapTheCountersOnOffer) {
+    toBattle(1);
+    leader().wp[1].wpPower = *leader().wp[2].wpPower + Rw::wpp;
+    tap("b_menu.fin");
+    tap("Tips.tt");
+    proceedUntil([] { return Main::zt == BattleForecast && shown("b_ok"); });
+    tap("b_wp");
+    tap("Window.wp.b1");
+    EXPECT_EQ(textOf("w2"), "╬雷神剑") << "the hammer needs more morale";
+}
+
 TEST_F(ForecastTest, InAutoBattleItConfirmsItselfAfterTwoSeconds) {
     toBattle(1);
     tap("b_menu.AI");

@@ -27,6 +27,8 @@ Window::Window(Rw& unit, Page page)
 void Window::showPage(Page page) {
     show(page);
     if (page == Status) return ShowInfo::showInfo(child("info"), *pl);
+    // A counter is picked from rows that the forecast has already chosen by their positions.
+    if (!picksCounter_) pl->sortWp();
     ShowInfo::showWp(child("wp"), *pl);
     for (int row = 0; row < std::ssize(pl->wp); ++row) {
         if (!canUse(row)) field(cat("wp.b", row, ".n")).color = colors::kUnmet;
