@@ -34,6 +34,9 @@ const std::map<int, std::vector<int>> kQuarry{
     {12, {Shuanghua}},
 };
 
+/// An ally on its way out, whom the party must not lose.
+bool isEscorted(const Rw& unit) { return unit.zu_name == SideAlly && !unit.move_aim.empty(); }
+
 bool isQuarry(const Rw& foe) {
     const auto listed = kQuarry.find(Game::gameStage);
     if (Game::fb || listed == kQuarry.end()) return false;
@@ -68,7 +71,7 @@ double bestBlow(const Rw& striker, const Rw& target) {
     return best;
 }
 
-bool isBadlyHurt(const Rw& unit) { return 2 * unit.hp < unit.t_hp; }
+bool isBadlyHurt(const Rw& unit) { return unit.hp < unit.t_hp * (isEscorted(unit) ? 0.75 : 0.5); }
 
 bool isOutOfShots(const Rw& unit) {
     return anyOf(unit.wp, [](const WeaponRow& row) { return row.wpAmmo && !row.wpAmmo->current; });
@@ -76,8 +79,10 @@ bool isOutOfShots(const Rw& unit) {
 
 template <class Test>
 const Rw* firstFriend(Test test) {
-    for (const auto& each : Main::everyone()) {
-        if (inPlayerCamp(each->zu_name) && test(*each)) return each.get();
+    for (const SideCode side : {SideAlly, SidePlayer}) {
+        for (const auto& each : Main::side(side)) {
+            if (test(*each)) return each.get();
+        }
     }
     return nullptr;
 }

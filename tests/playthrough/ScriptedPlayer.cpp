@@ -33,9 +33,14 @@ void ScriptedPlayer::command(std::string_view label) {
 }
 
 int ScriptedPlayer::liveAtRest() {
+    constexpr int kLongestLoop = 300;
     game.move({0, 0});
-    game.frames(60);
-    return Object::liveCount();
+    int fewest = Object::liveCount();
+    for (int frame = 0; frame < kLongestLoop; ++frame) {
+        game.frames();
+        fewest = std::min(fewest, Object::liveCount());
+    }
+    return fewest;
 }
 
 void ScriptedPlayer::untilCampOrTitle() {

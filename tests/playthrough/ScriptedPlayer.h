@@ -28,7 +28,7 @@ protected:
     void enterSideStage(int slot);
     /// Opens every box of the dungeon, fighting the guards in the way, and leaves by an exit.
     void emptyDungeon();
-    /// How many objects are alive once the scene has settled, with the pointer on no button.
+    /// The fewest objects alive while a scene is left alone; its glitter comes and goes.
     int liveAtRest();
     /// Picks the open menu's row of that name.
     void command(std::string_view label);
