@@ -128,7 +128,7 @@ Node* Node::pick(Point inParent) {
 }
 
 bool Node::hovered() const {
-    if (!pointerInBox()) return false;
+    if (alpha < 1 || !pointerInBox()) return false;
     const Node* top = display().pick(platform::pointer());
     return top && top->isWithin(*parent_);
 }

@@ -105,6 +105,7 @@ protected:
     virtual Rect ownBounds() const { return {}; }
     virtual bool ownShapeHas(Point local) const { return ownBounds().contains(local); }
     /// For buttons that light up: the pointer is in the box and no other window is in the way.
+    /// A faded button does nothing, and so never lights up.
     bool hovered() const;
 
 private:

@@ -35,7 +35,7 @@ struct PictureData {
     Rect box;
     std::optional<Slices> slices;
     std::vector<Tile> tiles;
-    std::optional<Tile> thumbnail;  ///< All of a tiled picture at once, for drawing it small.
+    std::optional<Tile> thumbnail;  ///< All of many tiles at once, for drawing it small.
 
     void transfer(auto& archive) { archive(box, slices, tiles, thumbnail); }
 };

@@ -6,6 +6,13 @@
 
 namespace platform {
 
+namespace {
+
+/// No channel reaches half its strength.
+bool isGreyedOut(Color color) { return (color & 0x808080) == 0; }
+
+}  // namespace
+
 void Text::setPlates(std::string_view plate, std::string_view lit) {
     plate_ = plate.empty() ? nullptr : &baked<PictureData>(plate);
     lit_ = lit.empty() ? nullptr : &baked<PictureData>(lit);
@@ -22,9 +29,8 @@ const TextLayout& Text::layout() const {
 
 void Text::paint(Painter& painter) const {
     if (text.empty() && !editable) return;
-    if (const PictureData* plate = lit_ && hovered() ? lit_ : plate_) {
-        painter.picture(*plate, ownBounds());
-    }
+    const bool lit = lit_ && !isGreyedOut(color) && hovered();
+    if (const PictureData* plate = lit ? lit_ : plate_) painter.picture(*plate, ownBounds());
     painter.text(layout(), style, color);
 }
 

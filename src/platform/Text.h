@@ -18,7 +18,8 @@ public:
     bool editable = false;  ///< Takes the keyboard when pressed.
 
     /// Pictures stretched behind the text while there is any, which make a button of it: `lit`
-    /// under the pointer, `plate` otherwise. Either may be empty.
+    /// under the pointer unless the text is greyed out or faded, `plate` otherwise. Either may be
+    /// empty.
     void setPlates(std::string_view plate, std::string_view lit);
     const TextLayout& layout() const;
     void paint(Painter& painter) const override;

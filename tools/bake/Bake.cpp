@@ -20,7 +20,7 @@ using platform::Package;
 using platform::PictureData;
 
 constexpr double kMapDensity = 1.5;
-constexpr int kMapQuality = 74;
+constexpr int kMapQuality = 70;
 constexpr double kCellSize = 32;
 
 class Bake {
@@ -75,6 +75,7 @@ private:
             const std::string source = readFile(file);
             oven_.add(file, tools + source, [=, props = assets_ / "maps/props"] {
                 const MapFile map = MapFile::parse(source);
+                if (map.theme.empty()) return Entries{};
                 const PictureRecipe recipe{
                     .box = {0, 0, kCellSize * map.rows[0].size(), kCellSize * map.rows.size()},
                     .density = kMapDensity,

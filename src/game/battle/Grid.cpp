@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/MapMC.h"
+#include "game/MapTrim.h"
 #include "game/PlotMC.h"
 #include "game/SL.h"
 #include "game/S_map.h"
@@ -89,6 +90,7 @@ void Main::createMap() {
     createLayers();
     showBar();
     map->add(make<MapMC>(plot()));
+    map->add(make<MapTrim>(plot()));
     mapArr = emptyBattlefield(plot().map);
     h = mapArr.rows();
     w = mapArr.cols();

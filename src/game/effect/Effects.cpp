@@ -50,6 +50,7 @@ void Effect::endWith(const Clip& timeline, platform::Action then) {
 Die::Die(const Node& at, Node* layer) : Die(centreOf(at), layer) {}
 
 Die::Die(Point centre, Node* layer) : Effect("Die", layer ? *layer : *Main::MC, centre) {
+    child("fall").visible = false;
     endWith(*this);
 }
 

@@ -17,6 +17,9 @@ public:
     /// On a unit, in the map root unless a layer is given.
     explicit Die(const Node& at, Node* layer = nullptr);
     explicit Die(Point centre, Node* layer = nullptr);
+
+    /// Makes it a death rather than mere dust.
+    void showFall() { child("fall").visible = true; }
 };
 
 /// A unit's entrance; the unit is hidden until it ends.

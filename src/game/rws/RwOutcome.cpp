@@ -93,7 +93,7 @@ void Rw::getExp(const Rw& target) {
 }
 
 void Rw::f_die() {
-    make<Die>(*this);
+    make<Die>(*this)->showFall();
     Sounds::f_sound("死亡");
 
     const SideCode side = sideOnGrid();

@@ -58,7 +58,7 @@ void DxWindow::showField(int type) {
 }
 
 void DxWindow::follow() {
-    if (Main::AI || !Main::MC->pointerOnShape() || Main::pointerOnMinimap()) return dismiss();
     const Cell cell = Main::pointerCell();
-    if (Main::mapArr.has(cell) && Main::occupant(cell) == SideNone) showTerrain(cell);
+    if (Main::AI || !Main::mapArr.has(cell) || Main::pointerOnMinimap()) return dismiss();
+    if (Main::occupant(cell) == SideNone) showTerrain(cell);
 }

@@ -209,6 +209,29 @@ void paintDapple(const Scene& scene) {
     });
 }
 
+void paintGrowth(const Scene& scene) {
+    if (!scene.theme.growth) return;
+    Canvas& canvas = scene.canvas;
+    const Tones& tones = *scene.theme.growth;
+    const auto thickness = [](Point at) { return noise(at, 120, 24) + noise(at, 36, 25) / 3; };
+    // Overlapping blots make a ragged edge that owes nothing to the grid, so it is not taken for
+    // a terrain.
+    const auto blots = [&](double from, Point shift, Rgb colour) {
+        scene.cellsOf(".o").scatter(4, 26, [&](Point at, Dice& dice) {
+            const double radius = std::min((thickness(at) - from) * 70, dice.between(7, 10));
+            if (radius > 1.5) canvas.oval(at + shift, radius, radius * 0.72).fill(colour);
+        });
+    };
+    const Rgb ground = scene.theme.ground.base;
+    blots(0.78, {0.5, 1.4}, mix(tones.ink, ground, 0.5));
+    blots(0.78, {}, mix(tones.shade, ground, 0.35));
+    blots(0.86, {-1, -1}, mix(tones.base, ground, 0.2));
+    scene.cellsOf(".").scatter(3, 27, [&](Point at, Dice& dice) {
+        if (dice.chance((thickness(at) - 0.8) * 2))
+            canvas.oval(at, 1.3, 0.9).fill(tones.light, 0.8);
+    });
+}
+
 void paintRoads(const Scene& scene) {
     const Area road = scene.cellsOf(",");
     if (scene.theme.road == Road::Carpet) {

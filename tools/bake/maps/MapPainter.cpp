@@ -26,6 +26,7 @@ void paintMap(cairo_t* cr, const MapFile& map, const std::filesystem::path& prop
     canvas.region(scene.everywhere().outline({})).fill(theme->ground.base);
     paintFloor(canvas, ~scene.cellsOf("#i~"), theme->floor, theme->ground);
     paintDapple(scene);
+    paintGrowth(scene);
     paintRoads(scene);
     paintWater(scene);
     paintIce(scene);

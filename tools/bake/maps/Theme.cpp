@@ -29,24 +29,27 @@ Theme forest() {
     return theme;
 }
 
-/// Also seen by night, which leaves little but green and blue: hence pale, and strong in value.
+/// Also seen by night, which leaves little but green and blue: hence frost and snow, and black ink.
 Theme mountain() {
     Theme theme;
-    theme.ground = {0xa4d094, 0x94c48c, 0x84b686, 0x588c6c};
+    theme.ground = {0xb8e8ac, 0xa0d89c, 0x8cc890, 0x4c8464};
+    theme.warmth = 0xe8f8c0;
+    theme.chill = 0x58b098;
     theme.highFloor = Floor::Earth;
-    theme.high = {0xf8f2e0, 0xeae4d4, 0xdad4cc, 0x847890};
-    theme.paving = {0xe0c8a0, 0xd0b890, 0xbca080, 0x8c7458};
-    theme.cliff = {0xc8bcc8, 0x8c80a0, 0x585074, 0x262040};
-    theme.steps = {0xf0e8dc, 0xd0c8c4, 0x9488a0, 0x443c58};
-    theme.water = {0xa8f0f0, 0x58b4e4, 0x3c84cc, 0x28589c};
-    theme.undergrowth = 0x5c9870;
+    theme.high = {0xffffff, 0xf4f6fc, 0xdce2f4, 0x7078a0};
+    theme.paving = {0xfcf8e0, 0xf4ecd0, 0xc8b894, 0x8c7458};
+    theme.cliff = {0xf0ecf8, 0x9c94b8, 0x504870, 0x140e24};
+    theme.steps = {0xffffff, 0xe4e0ec, 0x706888, 0x241c38};
+    theme.water = {0xc0fcfc, 0x58b0ec, 0x3480d8, 0x204888};
+    theme.shore = {0xffffff, 0xf4f4e4, 0x786860, 0x342830};
+    theme.undergrowth = 0x68a880;
     theme.trees = {"tree_pine", "tree_pine", "tree_teal", "tree_dead"};
     theme.clutter = {"rock", "boulders", "boulders"};
     theme.litter = {"pebbles", "heather", "heather", "moss", "bones"};
     theme.fence = Fence::Palisade;
-    theme.fenceWood = {0xfff0d0, 0xdcc098, 0x94745c, 0x382428};
-    theme.roofs = {{0xa890d0, 0x6c589c, 0x483874, 0x201838}};
-    theme.plaster = {0xf0ecf0, 0xc4bcd0, 0x8c3044, 0x30203c};
+    theme.fenceWood = {0xfffcf0, 0xf0e0c4, 0x94745c, 0x20141c};
+    theme.roofs = {{0xe0d4fc, 0x9480cc, 0x54428c, 0x181028}};
+    theme.plaster = {0xffffff, 0xece4f0, 0x8c3044, 0x20142c};
     return theme;
 }
 
@@ -61,13 +64,15 @@ Theme river() {
     return theme;
 }
 
+/// Seen at dusk too.
 Theme camp() {
-    Theme theme;
-    theme.ground = {0xa4bc68, 0x92ae5e, 0x82a258, 0x587c48};
+    Theme theme = forest();
+    theme.ground = {0xa0dc7c, 0x8cd070, 0x78c268, 0x4c9858};
     theme.highFloor = Floor::Earth;
-    theme.high = {0xecdcac, 0xe0cc98, 0xd2bc8a, 0x94784c};
-    theme.paving = {0xd0a874, 0xc09868, 0xac845c, 0x846040};
-    theme.undergrowth = 0x5c844c;
+    theme.high = {0xf4fcd4, 0xe8f4c0, 0xd8e4ac, 0x949860};
+    theme.paving = {0xd8d8a0, 0xc8c490, 0xb0ac80, 0x848058};
+    theme.cliff = {0xd0c8a0, 0xa49878, 0x706458, 0x40343c};
+    theme.plaster = Theme().plaster;
     theme.trees = {"tree_pine", "tree_pine", "tree_round", "tree_amber"};
     theme.clutter = {"logs", "barrels", "crates", "sacks", "haystack", "weapon_rack"};
     theme.litter = {"pebbles", "leaves", "moss", "clover"};
@@ -179,6 +184,71 @@ Theme dungeon() {
     return theme;
 }
 
+/// A stone of one colour, in light and shade.
+Tones stone(Rgb base, double contrast) {
+    return {mix(base, kWhite, contrast), base, mix(base, kShadow, contrast),
+            mix(base, 0x0c0818, 0.3 + 2 * contrast)};
+}
+
+/// A vault rebuilt in other stone, so that the pages of one dungeon can be told apart.
+Theme quarried(Theme theme, Rgb floor, Rgb wall) {
+    theme.ground = stone(floor, 0.08);
+    theme.wallFace = stone(wall, 0.24);
+    theme.wallTop = {theme.wallFace.light, theme.wallFace.shade, mix(wall, 0x0c0818, 0.72),
+                     mix(wall, 0x0c0818, 0.88)};
+    return theme;
+}
+
+Theme mossy(const Theme& vault) {
+    Theme theme = quarried(vault, 0xa0ac90, 0x4c7058);
+    theme.growth = Tones{0xa8d080, 0x78a868, 0x588c60, 0x3c6c54};
+    theme.litter = {"moss", "glowcaps", "toadstools", "clover"};
+    theme.litterDensity = 1;
+    theme.hangings = {"ivy", "ivy", "grate"};
+    theme.lamp = "wisp";
+    theme.lamplight = 0x50b060;
+    return theme;
+}
+
+Theme flooded(const Theme& vault) {
+    Theme theme = quarried(vault, 0x9cbcc0, 0x30647c);
+    theme.litter = {"puddle", "puddle", "puddle", "moss", "pebbles"};
+    theme.litterDensity = 1.4;
+    theme.hangings = {"grate", "grate", "chains"};
+    return theme;
+}
+
+Theme scorched(const Theme& vault) {
+    Theme theme = quarried(vault, 0xbca49c, 0x803c3c);
+    theme.warmth = 0xf08848;
+    theme.litter = {"embers", "embers", "bones", "pebbles"};
+    theme.litterDensity = 0.9;
+    theme.hangings = {"chains", "banner"};
+    theme.lamp = "torch";
+    theme.lamplight = 0xff7018;
+    return theme;
+}
+
+Theme frosted(const Theme& vault) {
+    Theme theme = quarried(vault, 0xb4c0d8, 0x6080bc);
+    theme.warmth = 0xf0f8ff;
+    theme.growth = Tones{0xffffff, 0xe4ecf8, 0xc8d4f0, 0x8898c8};
+    theme.litter = {"pebbles"};
+    theme.hangings = {"gems", "gems", "chains"};
+    theme.lamplight = 0x2860a0;
+    return theme;
+}
+
+Theme gilded(const Theme& vault) {
+    Theme theme = quarried(vault, 0xccb890, 0xa07c44);
+    theme.floor = Floor::Tiles;
+    theme.litter = {};
+    theme.hangings = {"relief", "banner", "relief"};
+    theme.lamp = "lantern";
+    theme.lamplight = 0xc07018;
+    return theme;
+}
+
 Theme crypt() {
     Theme theme = underground();
     theme.ground = {0xaca0b4, 0x9c90a8, 0x90849e, 0x605474};
@@ -198,7 +268,8 @@ Theme cave() {
     theme.ground = {0x9894a8, 0x86829a, 0x76728e, 0x4c486c};
     theme.warmth = 0xb88cb0;
     theme.chill = 0x288c98;
-    theme.litterDensity = 0.7;
+    theme.growth = Tones{0xc8f0a8, 0x78a07c, 0x648c78, 0x48646c};
+    theme.litterDensity = 0.9;
     theme.road = Road::Dirt;
     theme.paving = {0xb4a4a4, 0xa49498, 0x908490, 0x685c78};
     theme.wall = Wall::Rock;
@@ -215,6 +286,7 @@ Theme lava() {
     theme.ground = {0x8c747c, 0x7c6672, 0x6e5a6a, 0x483648};
     theme.warmth = 0xe86838;
     theme.chill = 0x443868;
+    theme.growth = Tones{0xff9850, 0x5c4858, 0x4c384c, 0x94504c};
     theme.paving = {0xac9490, 0x9c8484, 0x887078, 0x604c58};
     theme.high = {0xd4b498, 0xc4a28c, 0xb49282, 0x704c4c};
     theme.cliff = {0xb0705c, 0x844c48, 0x583040, 0x2c1624};
@@ -248,15 +320,32 @@ Theme otherDimension() {
 }  // namespace
 
 std::optional<Theme> themeNamed(const std::string& name) {
-    static const std::map<std::string, Theme (*)()> themes{
-        {"cabin", cabin},         {"village", village}, {"forest", forest},
-        {"mountain", mountain},   {"palace", palace},   {"river", river},
-        {"camp", camp},           {"town", town},       {"cave", cave},
-        {"lava", lava},           {"library", library}, {"dungeon", dungeon},
-        {"fairywood", fairywood}, {"crypt", crypt},     {"void", otherDimension}};
+    static const std::map<std::string, Theme> themes{{"cabin", cabin()},
+                                                     {"village", village()},
+                                                     {"forest", forest()},
+                                                     {"mountain", mountain()},
+                                                     {"palace", palace()},
+                                                     {"river", river()},
+                                                     {"camp", camp()},
+                                                     {"town", town()},
+                                                     {"cave", cave()},
+                                                     {"lava", lava()},
+                                                     {"library", library()},
+                                                     {"fairywood", fairywood()},
+                                                     {"void", otherDimension()},
+                                                     {"dungeon", dungeon()},
+                                                     {"mossy_dungeon", mossy(dungeon())},
+                                                     {"flooded_dungeon", flooded(dungeon())},
+                                                     {"scorched_dungeon", scorched(dungeon())},
+                                                     {"crypt", crypt()},
+                                                     {"mossy_crypt", mossy(crypt())},
+                                                     {"flooded_crypt", flooded(crypt())},
+                                                     {"scorched_crypt", scorched(crypt())},
+                                                     {"frosted_crypt", frosted(crypt())},
+                                                     {"gilded_crypt", gilded(crypt())}};
     const auto found = themes.find(name);
     if (found == themes.end()) return std::nullopt;
-    return found->second();
+    return found->second;
 }
 
 }  // namespace bake::maps

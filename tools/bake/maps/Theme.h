@@ -41,6 +41,7 @@ struct Theme {
     Rgb undergrowth = 0x4c8c50;
     Rgb warmth = 0xf0e878;  ///< Drifts over the ground in broad patches, by turns with `chill`.
     Rgb chill = 0x288878;
+    std::optional<Tones> growth;  ///< Moss, rime or ash, which lies flat on open ground.
 
     Road road = Road::Dirt;
     Tones paving{0xf2dca6, 0xe2c488, 0xcfac74, 0xa88a58};

@@ -18,6 +18,8 @@ using platform::Rect;
 constexpr int kTileSize = 1008;
 /// One JPEG block, so that neighbouring tiles compress their shared edge alike.
 constexpr int kTileOverlap = 16;
+/// Up to this many tiles are cheap enough to decode and shrink; more get a thumbnail.
+constexpr size_t kMostTilesDrawnSmall = 2;
 constexpr int kThumbnailSize = 700;
 constexpr int kSmallestJpeg = 128 * 128;
 
@@ -114,7 +116,7 @@ std::string encodePicture(const PictureRecipe& recipe, const std::function<void(
                 cutter.tile(bitmap, recipe.density, shown, tiled ? kTileOverlap : 0));
         }
     }
-    if (tiled) {
+    if (picture.tiles.size() > kMostTilesDrawnSmall) {
         double density = recipe.density;
         for (; std::max(bitmap.width, bitmap.height) > kThumbnailSize; density /= 2) {
             bitmap = bitmap.halved();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Common.h"
+
+class Plot;
+
+/// What goes with a map's picture but not with its tint: the frame, and lanterns by night.
+class MapTrim : public Node {
+public:
+    explicit MapTrim(const Plot& plot);
+
+private:
+    void addFrame(Point size);
+    void hangLanterns(const Plot& plot);
+};
