@@ -28,9 +28,9 @@ std::vector<uint32_t> paint(const std::string& text) {
 
 TEST(MapPainter, EveryThemePaintsEveryTerrainTheSameWayTwice) {
     const std::string grid = "\ngrid\n#i#%H%B\n.,o^/^B\n~=~T+X*\n";
-    for (const char* theme :
-         {"cabin", "village", "forest", "mountain", "palace", "river", "camp", "town", "cave",
-          "lava", "library", "dungeon", "fairywood", "crypt", "void"}) {
+    for (const char* theme : {"cabin", "village", "forest", "mountain", "palace", "river", "camp",
+                              "town", "cave", "lava", "library", "dungeon", "fairywood", "crypt",
+                              "void", "mossy_crypt", "gilded_crypt"}) {
         const std::string text = "theme " + (theme + grid);
         EXPECT_TRUE(paint(text) == paint(text)) << theme;
     }

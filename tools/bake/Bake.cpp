@@ -20,7 +20,7 @@ using platform::Package;
 using platform::PictureData;
 
 constexpr double kMapDensity = 1.5;
-constexpr int kMapQuality = 70;
+constexpr int kMapQuality = 68;
 constexpr double kCellSize = 32;
 
 class Bake {
