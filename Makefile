@@ -5,6 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD := $(CURDIR)/build
 CONFIGURE := -S . -G Ninja --log-level=WARNING
 CTEST := ctest -j $(JOBS) --output-on-failure --no-tests=error
+SOURCES = $(shell find src tools tests bench -name node_modules -prune -o -name '*.h' -print -o -name '*.cpp' -print)
 
 .PHONY: all play web web-folder test test-format test-native test-sanitized test-hosts bench format clean
 .NOTPARALLEL:
@@ -26,9 +27,8 @@ web-folder: all build/wasm/build.ninja
 
 test: test-format test-native test-sanitized test-hosts
 
-test-format:
-	@tools/install-packages test
-	@find src tools tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run -Werror
+test-format: packages-format
+	@clang-format --dry-run -Werror $(SOURCES)
 
 test-native: all
 	@cmake --build build/native -j $(JOBS) --target mistide_tests bake_tests mistide_bench
@@ -40,29 +40,33 @@ test-sanitized: all build/sanitized/build.ninja
 	@$(CTEST) --test-dir build/sanitized -E Playthrough
 
 # The desktop program under Xvfb, and the browser package in Chromium.
-test-hosts: web-folder
-	@tools/install-packages test
-	@cd tests/hosts && { test -d node_modules || npm ci --silent; } && node --test --test-reporter=tap *.test.mjs
+test-hosts: web-folder tests/hosts/node_modules
+	@cd tests/hosts && node --test --test-reporter=tap *.test.mjs
 
 bench: all
 	@cmake --build build/native -j $(JOBS) --target mistide_bench
 	@build/mistide_bench
 
-format:
-	@find src tools tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+format: packages-format
+	@clang-format -i $(SOURCES)
 
 clean:
 	rm -rf build
 
-build/native/build.ninja:
-	@tools/install-packages build
+packages-%:
+	@tools/install-packages $*
+
+tests/hosts/node_modules: tests/hosts/package-lock.json | packages-hosts
+	@cd $(@D) && npm ci --loglevel=error
+	@touch $@
+
+build/native/build.ninja: | packages-build
 	@cmake $(CONFIGURE) -B $(@D) -DCMAKE_BUILD_TYPE=Release -DMISTIDE_OUTPUT=$(BUILD)
 
 build/sanitized/build.ninja:
 	@cmake $(CONFIGURE) -B $(@D) -DCMAKE_BUILD_TYPE=Debug -DMISTIDE_SANITIZE=ON \
 	    -DMISTIDE_PACKAGE_FOLDER=$(BUILD)
 
-build/wasm/build.ninja:
-	@tools/install-packages web
+build/wasm/build.ninja: | packages-web
 	@emcmake cmake $(CONFIGURE) -B $(@D) -DCMAKE_BUILD_TYPE=Release \
 	    -DMISTIDE_OUTPUT=$(BUILD)/web -DMISTIDE_PACKAGE_FOLDER=$(BUILD)

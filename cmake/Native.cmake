@@ -37,10 +37,13 @@ else()
 
     set(package_folder ${MISTIDE_OUTPUT})
     file(GLOB_RECURSE ingredients CONFIGURE_DEPENDS assets/* src/game/*)
+    # Deleting or renaming a file makes nothing newer, but it changes this list.
+    set(ingredient_list ${CMAKE_BINARY_DIR}/ingredients.txt)
+    file(CONFIGURE OUTPUT ${ingredient_list} CONTENT "@ingredients@" @ONLY)
     add_custom_command(OUTPUT ${package_folder}/mistide.pak ${package_folder}/debug.pak
         COMMAND bake . ${package_folder} ${MISTIDE_BAKE_CACHE}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        DEPENDS bake ${ingredients}
+        DEPENDS bake ${ingredients} ${ingredient_list} ${MISTIDE_FONT} ${MISTIDE_SOUND_FONT}
         COMMENT "Baking the assets")
     add_custom_target(package_file ALL DEPENDS ${package_folder}/mistide.pak)
 endif()
