@@ -45,22 +45,34 @@ public:
     }
 
 private:
-    /// Changes when any file in these folders does.
-    std::string fingerprint(std::initializer_list<const char*> folders) const {
-        std::string all = readFile(project_ / "src/platform/PictureData.h");
-        for (const char* folder : folders) {
-            for (const auto& file : filesUnder(project_ / folder)) all += readFile(file);
+    /// Changes with these files, and when a file in these folders is edited, added or renamed.
+    std::string fingerprint(std::initializer_list<const char*> paths) const {
+        std::string all;
+        for (const char* name : paths) {
+            const fs::path path = project_ / name;
+            for (const auto& file : fs::is_directory(path) ? filesUnder(path) : std::vector{path}) {
+                all += file.filename().string() + readFile(file);
+            }
         }
         return cat(platform::checksum(all));
     }
 
+    std::string pictureTools() const {
+        return fingerprint({"tools/bake/pictures", "src/platform/Archive.h",
+                            "src/platform/Geometry.h", "src/platform/PictureData.h",
+                            "src/platform/render/Bitmap.cpp"});
+    }
+
     void addSounds() {
-        const std::string tools = fingerprint({"tools/bake/sound"});
+        const std::string tools =
+            cat(fingerprint({"tools/bake/sound"}), fs::file_size(MISTIDE_SOUND_FONT));
         for (const fs::path& file : filesUnder(assets_ / "sound")) {
             oven_.add(file, tools + readFile(file), [file] {
                 Entries sounds;
                 for (auto& [name, ogg] : bakeSounds(file, MISTIDE_SOUND_FONT)) {
-                    sounds["sound/" + name] = std::move(ogg);
+                    if (!sounds.emplace("sound/" + name, std::move(ogg)).second) {
+                        throw AssetError(file, 1, name + " is made twice");
+                    }
                 }
                 return sounds;
             });
@@ -69,8 +81,8 @@ private:
 
     void addMaps() {
         const std::string tools =
-            cat(std::to_string(kMapDensity), kMapQuality,
-                fingerprint({"tools/bake/maps", "tools/bake/pictures", "assets/maps/props"}));
+            cat(std::to_string(kMapDensity), kMapQuality, pictureTools(),
+                fingerprint({"tools/bake/maps", "assets/maps/props", "src/game/maps/MapFile.cpp"}));
         for (const fs::path& file : filesUnder(assets_ / "maps", ".map")) {
             const std::string source = readFile(file);
             oven_.add(file, tools + source, [=, props = assets_ / "maps/props"] {
@@ -88,7 +100,7 @@ private:
     }
 
     void addPictures() {
-        const std::string tools = fingerprint({"tools/bake/pictures"});
+        const std::string tools = pictureTools();
         for (const fs::path& file : filesUnder(assets_ / "pictures", ".svg")) {
             const std::string name =
                 file.lexically_relative(assets_ / "pictures").replace_extension();

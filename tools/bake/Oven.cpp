@@ -26,16 +26,21 @@ Entries Oven::resultOf(const Job& job) {
 
 Entries Oven::run() {
     fs::create_directories(cacheFolder_);
+    std::vector<Entries> results(jobs_.size());
     std::atomic<size_t> next = 0;
     const auto takeJobs = [&] {
-        Entries entries;
-        for (size_t i = next++; i < jobs_.size(); i = next++) entries.merge(resultOf(jobs_[i]));
-        return entries;
+        for (size_t i = next++; i < jobs_.size(); i = next++) results[i] = resultOf(jobs_[i]);
     };
-    std::vector<std::future<Entries>> workers(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
     for (auto& worker : workers) worker = std::async(std::launch::async, takeJobs);
+    for (auto& worker : workers) worker.get();
+
     Entries all;
-    for (auto& worker : workers) all.merge(worker.get());
+    for (size_t i = 0; i < jobs_.size(); ++i) {
+        all.merge(results[i]);
+        if (results[i].empty()) continue;
+        throw AssetError(jobs_[i].file, 1, "another file also makes " + results[i].begin()->first);
+    }
     return all;
 }
 

@@ -13,7 +13,7 @@ public:
 
     /// `ingredients` is everything that the result depends on, the baking code included.
     void add(const fs::path& file, std::string_view ingredients, std::function<Entries()> work);
-    /// Throws the first mistake that a job met.
+    /// Throws a mistake that a job met, or when two make the same entry.
     Entries run();
 
 private:
