@@ -34,6 +34,7 @@ void S_map::beginDrag() {
     if (!Main::playerIsLooking() && PlotMC::zt != ScriptPlacing) return;
     dragging_ = true;
     if (!isChoosingCell()) Main::zt = BattleBusy;
+    drag();  // A quick tap is over before the next frame.
 }
 
 void S_map::drag() {

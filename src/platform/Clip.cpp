@@ -167,7 +167,7 @@ std::vector<Clip*> Clip::placeChildren() {
         for (const Track& track : placement.tracks) {
             if (isNew || track.keys.size() > 1) apply(track, frame_, placement, *node);
         }
-        below = node.get();
+        if (node->parent() == this) below = node.get();  // The game may have taken it away.
     }
     return newClips;
 }

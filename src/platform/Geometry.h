@@ -95,10 +95,6 @@ struct Transform {
 /// What the player sees, in view pixels. Hosts scale it to their window.
 inline constexpr Rect kView{0, 0, 800, 500};
 
-inline Point nearestInView(Point p) {
-    return {std::clamp(p.x, 0.0, kView.width - 0.5), std::clamp(p.y, 0.0, kView.height - 0.5)};
-}
-
 /// Maps view pixels to those of a surface that shows the whole view as large as it can, centred.
 inline Transform letterbox(double width, double height) {
     const double scale = std::min(width / kView.width, height / kView.height);

@@ -42,10 +42,6 @@ void Node::toFront() {
     if (parent_) parent_->add(this);
 }
 
-void Node::toBack() {
-    if (parent_) parent_->insert(this, 0);
-}
-
 bool Node::isWithin(const Node& ancestor) const {
     return this == &ancestor || (parent_ && parent_->isWithin(ancestor));
 }

@@ -59,7 +59,6 @@ public:
     void detach();
     void dismiss() override;
     void toFront();
-    void toBack();
     bool isWithin(const Node& ancestor) const;
     bool onDisplay() const;
 

@@ -166,7 +166,6 @@ public:
     /// The first tick comes a whole period later. Does nothing to a running timer.
     void start();
     void stop();
-    bool running() const { return running_; }
     void cancel() override;
 
     /// Moves the game clock on by one frame, ticking the timers that fall due in time order.

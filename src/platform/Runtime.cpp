@@ -117,17 +117,4 @@ void typeText(std::string_view text) {
 
 void releaseKey() { bubble(Event::KeyRelease, runtime().focus.get()); }
 
-int FramePacer::framesDue(double nowMilliseconds) {
-    constexpr double kFrame = 1000.0 / Timer::kFramesPerSecond;
-    constexpr int kMostAtOnce = 3;
-    // Displays that refresh in step with the game would otherwise hover around each deadline.
-    constexpr double kSlack = 2;
-    if (!nextFrame_ || nowMilliseconds - *nextFrame_ >= kMostAtOnce * kFrame) {
-        nextFrame_ = nowMilliseconds;
-    }
-    int due = 0;
-    for (; *nextFrame_ <= nowMilliseconds + kSlack; *nextFrame_ += kFrame) ++due;
-    return due;
-}
-
 }  // namespace platform

@@ -46,14 +46,4 @@ void focusOn(Text& field);
 void typeText(std::string_view text);
 void releaseKey();
 
-/// Turns a host's wall clock into frames.
-class FramePacer {
-public:
-    /// How many frames are due. After a long pause the game carries on rather than catching up.
-    int framesDue(double nowMilliseconds);
-
-private:
-    std::optional<double> nextFrame_;
-};
-
 }  // namespace platform

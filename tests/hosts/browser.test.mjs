@@ -6,7 +6,7 @@ import {execSync} from "node:child_process";
 import {once} from "node:events";
 import {readFile, readdirSync, statSync} from "node:fs";
 import {createServer} from "node:http";
-import {join} from "node:path";
+import {basename, join} from "node:path";
 import test, {after, before} from "node:test";
 
 import {chromium} from "playwright-core";
@@ -22,7 +22,7 @@ let server, browser, address;
 
 before(async () => {
   server = createServer((request, response) => {
-    readFile(join(folder, request.url === "/" ? "index.html" : request.url), (error, bytes) => {
+    readFile(join(folder, basename(request.url) || "index.html"), (error, bytes) => {
       response.statusCode = error ? 404 : 200;
       response.end(bytes);
     });
@@ -43,9 +43,9 @@ after(async () => {
 /** Runs in the page: a fixed seed, frames on demand, and a count of the sounds that start. */
 function takeControl(seed) {
   crypto.getRandomValues = array => array.fill(seed);
-  let next;
+  const waiting = [];
   let now = 0;
-  window.requestAnimationFrame = callback => next = callback;
+  window.requestAnimationFrame = callback => waiting.push(callback);
   window.runFrames = (count, pause = 0) => {
     now += pause;
     // Only the last frame is worth the software renderer's time.
@@ -54,7 +54,8 @@ function takeControl(seed) {
     Object.assign(gl, {drawArrays() {}, clear() {}});
     while (count-- > 0) {
       if (count === 0) Object.assign(gl, {drawArrays, clear});
-      next(now += 1000 / 30);
+      now += 1000 / 30;
+      for (const callback of waiting.splice(0)) callback(now);
     }
     Object.assign(gl, {drawArrays, clear});
   };
@@ -288,6 +289,42 @@ test("on a phone taps play, the map does not drag and there is no score to submi
   for (const x of [-120, -90, 90, 120]) await twins.click({x: ok.x + x, y: ok.y});
   assert.deepEqual(await twins.takeCalls(), []);
   await twins.assertAlike();
+});
+
+test("a larger page embeds it twice, from another folder, and it outlasts a lost context", async t => {
+  const page = await newPage(t, {viewport: {width: 900, height: 700}});
+  const {complaints} = new Twins(t, page);
+  const embedding = id => `<script src="../games/mistide/mistide.js"></script>
+      <script>var ${id} = Mistide.embed(document.getElementById("${id}Box"))</script>`;
+  await page.route("**/portal/page.html", route => route.fulfill({contentType: "text/html", body: `<!doctype html>
+      <link rel="icon" href="data:,"><body style="text-align: center">
+      <div id="firstBox" style="width: 400px; height: 300px"></div>${embedding("first")}
+      <div id="secondBox" style="width: 480px"></div>${embedding("second")}`}));
+  await page.goto(`${address}portal/page.html`);
+  assert.deepEqual(await page.evaluate("Promise.all([first.ready, second.ready])"), [true, true]);
+  const canvas = page.locator("#secondBox canvas");
+  assert.deepEqual(await canvas.boundingBox(), {x: 8, y: 308, width: 480, height: 300});
+
+  await page.evaluate("secondBox.style.width = '560px'; runFrames(1)");
+  assert.deepEqual(await canvas.evaluate(({width, height}) => [width, height]), [560, 350]);
+  const [before, after] = await canvas.evaluate(async canvas => {
+    const gl = canvas.getContext("webgl");
+    const pixelAfterAFrame = () => {
+      const pixel = new Uint8Array(4);
+      runFrames(1);
+      gl.readPixels(2, 2, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      return pixel[2];
+    };
+    const heard = type => new Promise(done => canvas.addEventListener(type, () => setTimeout(done)));
+    const before = pixelAfterAFrame();
+    const graphics = gl.getExtension("WEBGL_lose_context");
+    await Promise.all([heard("webglcontextlost"), graphics.loseContext()]);
+    runFrames(3);
+    await Promise.all([heard("webglcontextrestored"), graphics.restoreContext()]);
+    return [before, pixelAfterAFrame()];
+  });
+  assert.ok(before > 10 && Math.abs(after - before) < 5, `blue was ${before} and is ${after}`);
+  assert.deepEqual(complaints, []);
 });
 
 test("a failed download, a damaged package and a lack of WebGL are told in plain words", async t => {

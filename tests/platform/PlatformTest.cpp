@@ -4,6 +4,7 @@
 
 #include "hosts/common/Files.h"
 #include "platform/Archive.h"
+#include "platform/Screen.h"
 #include "platform/Timeline.h"
 
 namespace platform {
@@ -173,6 +174,16 @@ TEST_F(PlatformTest, GoingToAFrameBuildsAtOnceKeepsWhatStaysAndNeverRepeats) {
     EXPECT_EQ(clip->label(), "");
 }
 
+TEST_F(PlatformTest, ANewChildKeepsItsDepthWhenTheOneBelowWasTakenAway) {
+    define({.name = "Stack",
+            .frames = 2,
+            .placements = {area("ground", 1, 2), area("taken", 1, 2), area("new", 2, 2)}});
+    const auto clip = make<Clip>("Stack");
+    clip->child("taken").detach();
+    clip->show(2);
+    EXPECT_EQ(clip->children().back()->name, "new");
+}
+
 TEST_F(PlatformTest, APartShowsItsFirstFrameAndMaySendItsParentAway) {
     define({.name = "Reaction", .frames = 3, .scripts = {{3, "back"}}});
     define({.name = "Body",
@@ -200,6 +211,23 @@ TEST_F(PlatformTest, ADraggedNodeKeepsItsGrip) {
     stopDrag();
     movePointer({0, 0});
     EXPECT_EQ(map->position(), (Point{30, -10}));
+}
+
+TEST_F(PlatformTest, TheBlackBarsTakeNoClickButADragMayEndOnThem) {
+    const auto scene = box(display(), kView);
+    listener->onPress(*scene, note("press"));
+    listener->onRelease(*scene, note("release"));
+    constexpr Point kUpright{400, 850};
+    SurfacePointer finger;
+    for (const double y : {100, 425}) {
+        finger.move({200, y}, kUpright);
+        finger.press();
+        finger.move({200, 100}, kUpright);
+        finger.move({200, 100}, {0, 0});
+        finger.release();
+    }
+    EXPECT_THAT(log, ElementsAre("press", "release"));
+    EXPECT_EQ(pointer(), (Point{400, 0}));
 }
 
 TEST_F(PlatformTest, ChineseWrapsWithoutLeadingPunctuationAndShrinksToFit) {
@@ -239,6 +267,8 @@ TEST(FramePacer, KeepsThirtyFramesASecondAndDoesNotCatchUpAfterAPause) {
     EXPECT_NEAR(frames, 300, 1);
     EXPECT_EQ(pacer.framesDue(600'000), 1);
     EXPECT_EQ(pacer.framesDue(600'070), 2);
+    // A machine that draws slowly must not run fewer frames for being further behind.
+    EXPECT_EQ(pacer.framesDue(600'270), 4);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "hosts/common/FileStorage.h"
 #include "hosts/common/Files.h"
 #include "hosts/desktop/Mixer.h"
+#include "platform/Screen.h"
 #include "platform/render/Renderer.h"
 
 namespace {
@@ -59,6 +60,9 @@ SDL_Window* openWindow() {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A game in a window has no business switching off the desktop's compositor or screen saver.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_EnableScreenSaver();
     SDL_Window* window =
         SDL_CreateWindow("雾汐岛", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          static_cast<int>(platform::kView.width * scale),
@@ -67,26 +71,25 @@ SDL_Window* openWindow() {
     return window && SDL_GL_CreateContext(window) ? window : nullptr;
 }
 
-/// A pointer outside the view counts as on its edge, so that a drag always sees its release.
-void movePointer(SDL_Window* window, int x, int y) {
+Point sizeOf(SDL_Window* window) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    platform::movePointer(
-        platform::nearestInView(platform::letterbox(width, height).inverse({1.0 * x, 1.0 * y})));
+    return {1.0 * width, 1.0 * height};
 }
 
 /// False when the player has closed the window.
-bool handle(const SDL_Event& event, SDL_Window* window) {
+bool handle(const SDL_Event& event, SDL_Window* window, platform::SurfacePointer& pointer) {
     switch (event.type) {
         case SDL_QUIT: return false;
-        case SDL_MOUSEMOTION: movePointer(window, event.motion.x, event.motion.y); break;
+        case SDL_MOUSEMOTION:
+            pointer.move({1.0 * event.motion.x, 1.0 * event.motion.y}, sizeOf(window));
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            movePointer(window, event.button.x, event.button.y);
-            event.button.state == SDL_PRESSED ? platform::pressPointer()
-                                              : platform::releasePointer();
+            pointer.move({1.0 * event.button.x, 1.0 * event.button.y}, sizeOf(window));
+            event.button.state == SDL_PRESSED ? pointer.press() : pointer.release();
             break;
         case SDL_TEXTINPUT: platform::typeText(event.text.text); break;
         case SDL_KEYDOWN:
@@ -102,9 +105,10 @@ void play(SDL_Window* window) {
     if (!renderer.usable()) giveUp("there are no usable graphics: the shaders do not compile");
     platform::display().add(make<Game>());
     platform::FramePacer pacer;
+    platform::SurfacePointer pointer;
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (!handle(event, window)) return Game::shutDown();
+            if (!handle(event, window, pointer)) return Game::shutDown();
         }
         const int due = pacer.framesDue(static_cast<double>(SDL_GetTicks64()));
         if (due == 0) {
@@ -112,6 +116,7 @@ void play(SDL_Window* window) {
             continue;
         }
         for (int i = 0; i < due; ++i) platform::runFrame();
+        if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) continue;
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(window, &width, &height);

@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include "game/Game.h"
+#include "platform/Screen.h"
 #include "platform/render/Renderer.h"
 
 // clang-format off
@@ -72,6 +73,7 @@ class Page final : public platform::SoundDevice,
 
 Page page;
 platform::FramePacer pacer;
+platform::SurfacePointer pointer;
 std::optional<platform::Renderer> renderer;
 /// Long texts come this way, since the stack that carries arguments is small.
 std::string inbox;
@@ -90,7 +92,6 @@ EMSCRIPTEN_KEEPALIVE bool mountPackage() { return platform::package().mount(std:
 
 /// Again after the browser has taken the context away and given it back.
 EMSCRIPTEN_KEEPALIVE bool openGraphics() {
-    renderer.reset();
     if (!emscripten_webgl_get_current_context()) {
         EmscriptenWebGLContextAttributes attributes;
         emscripten_webgl_init_context_attributes(&attributes);
@@ -104,6 +105,9 @@ EMSCRIPTEN_KEEPALIVE bool openGraphics() {
     return renderer.emplace().usable();
 }
 
+/// The game stands still until they are opened again.
+EMSCRIPTEN_KEEPALIVE void closeGraphics() { renderer.reset(); }
+
 EMSCRIPTEN_KEEPALIVE void startGame(bool phone, unsigned seed, const char* storeId,
                                     const char* scoreId, const char* gameListId) {
     platform::seedRandom(seed);
@@ -115,17 +119,17 @@ EMSCRIPTEN_KEEPALIVE void startGame(bool phone, unsigned seed, const char* store
 }
 
 EMSCRIPTEN_KEEPALIVE void tick(double now, int width, int height, bool resized) {
+    if (!renderer) return;
     const int due = pacer.framesDue(now);
     for (int i = 0; i < due; ++i) platform::runFrame();
     if (due > 0 || resized) renderer->draw(platform::display(), width, height);
 }
 
 EMSCRIPTEN_KEEPALIVE void movePointer(double x, double y, double width, double height) {
-    platform::movePointer(
-        platform::nearestInView(platform::letterbox(width, height).inverse({x, y})));
+    pointer.move({x, y}, {width, height});
 }
-EMSCRIPTEN_KEEPALIVE void pressPointer() { platform::pressPointer(); }
-EMSCRIPTEN_KEEPALIVE void releasePointer() { platform::releasePointer(); }
+EMSCRIPTEN_KEEPALIVE void pressPointer() { pointer.press(); }
+EMSCRIPTEN_KEEPALIVE void releasePointer() { pointer.release(); }
 EMSCRIPTEN_KEEPALIVE void shutDown() { Game::shutDown(); }
 
 EMSCRIPTEN_KEEPALIVE void setHold(bool present) { Game::setHold(present ? &page : nullptr); }

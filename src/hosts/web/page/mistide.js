@@ -1,11 +1,12 @@
 // Puts the game into a page: `const game = Mistide.embed(element, settings)`. The README describes
 // the settings, the portal's calls and its events. ../Web.cpp is the other half of this host.
-const Mistide = (() => {
+window.Mistide ??= (() => {
   "use strict";
 
   const home = new URL(".", document.currentScript.src);
   const NOTICES = ["slotStored", "slotList", "netSaveError", "netGetError", "StoreStateEvent", "getDataExcep"];
   const LARGEST_SLOT = 4 << 20;
+  const TOUCH_SLOP = 8;  // CSS pixels.
 
   /** Something to tell the player in so many words. */
   class Trouble extends Error {}
@@ -18,11 +19,13 @@ const Mistide = (() => {
 
     /** Browsers allow sound only once the player has clicked. */
     wake() {
-      if (window.AudioContext) (this.#context ??= new AudioContext()).resume();
+      if (window.AudioContext) this.#context ??= new AudioContext();
+      this.setPaused(false);
     }
 
     setPaused(paused) {
-      paused ? this.#context?.suspend() : this.#context?.resume();
+      // Without a sound device this is refused, and the game plays on in silence.
+      (paused ? this.#context?.suspend() : this.#context?.resume())?.catch(() => {});
     }
 
     async play(channel, key, ogg, {volume, times, start, streamed}) {
@@ -32,6 +35,7 @@ const Mistide = (() => {
       this.#channels.set(channel, null);
       const buffer = await decoding;
       if (!this.#channels.delete(channel) || !buffer) return;  // Stopped meanwhile, or undecodable.
+      if (!streamed && this.#context.state !== "running") return;  // They would all sound at once later.
 
       const source = new AudioBufferSourceNode(this.#context, {buffer, loop: times > 1});
       source.connect(new GainNode(this.#context, {gain: volume})).connect(this.#context.destination);
@@ -43,6 +47,10 @@ const Mistide = (() => {
     stop(channel) {
       this.#channels.get(channel)?.stop();
       this.#channels.delete(channel);
+    }
+
+    stopAll() {
+      for (const channel of this.#channels.keys()) this.stop(channel);
     }
   }
 
@@ -76,13 +84,20 @@ const Mistide = (() => {
     }
   }
 
+  /** Some tablets pass themselves off as desktops, but for their touch screen. */
+  function isPhone() {
+    const {userAgent, maxTouchPoints} = navigator;
+    return /Android|iPhone|iPad|Mobile/.test(userAgent) || (/Macintosh/.test(userAgent) && maxTouchPoints > 1);
+  }
+
   function element(tag, parent, style) {
     const made = parent.appendChild(document.createElement(tag));
     made.style.cssText = style;
     return made;
   }
 
-  function loadScript(name) {
+  async function loadScript(name) {
+    await download(name);  // Brings the browser's cached copy up to date.
     return new Promise((onload, onerror) => {
       document.head.append(Object.assign(document.createElement("script"), {src: new URL(name, home), onload, onerror}));
     });
@@ -90,7 +105,8 @@ const Mistide = (() => {
 
   /** `onProgress` gets the bytes so far and, when the server tells, the total. */
   async function download(name, onProgress = () => {}) {
-    const response = await fetch(new URL(name, home));
+    // The files must be of one version, so a cached copy counts only if the server agrees.
+    const response = await fetch(new URL(name, home), {cache: "no-cache"});
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
     const total = Number(response.headers.get("Content-Length"));
     const reader = response.body.getReader();
@@ -111,15 +127,17 @@ const Mistide = (() => {
     #sound = new Sound();
     #canvas;
     #notice;
+    #failed = false;
 
     /** Resolves once the game runs (true) or has told the player why it cannot (false). */
     ready;
 
     constructor(container, settings) {
       super();
-      const frame = element("div", container, "position:relative;width:100%;height:100%;background:#000");
+      const frame = element("div", container,
+          "position:relative;width:100%;height:100%;aspect-ratio:8/5;background:#000");
       this.#canvas = element("canvas", frame,
-          "position:absolute;width:100%;height:100%;touch-action:none;user-select:none;" +
+          "position:absolute;inset:0;width:100%;height:100%;touch-action:none;user-select:none;" +
           "-webkit-user-select:none;-webkit-tap-highlight-color:transparent");
       this.#notice = element("div", frame,
           "position:absolute;inset:0;display:grid;place-content:center;gap:16px;justify-items:center;" +
@@ -127,7 +145,8 @@ const Mistide = (() => {
       this.#notice.setAttribute("role", "status");
       this.#listenToPortal();
       this.ready = this.#start(settings).then(() => true, error => {
-        this.#notice.textContent = error instanceof Trouble ? error.message : "游戏下载失败，请检查网络后刷新页面。";
+        console.warn("mistide:", error);
+        this.#fail(error instanceof Trouble ? error.message : "游戏下载失败，请检查网络后刷新页面。");
         return false;
       });
     }
@@ -199,7 +218,7 @@ const Mistide = (() => {
         store: new Store(),
         callService: this.#callService.bind(this),
       };
-      this.#runtime = await createMistideRuntime({wasmBinary, page, printErr: console.debug});
+      this.#runtime = await createMistideRuntime({wasmBinary, page, printErr: console.warn});
       this.#send(pack);
       if (!this.#runtime._mountPackage()) throw new Trouble("游戏数据已损坏，请刷新页面重新下载。");
     }
@@ -211,61 +230,94 @@ const Mistide = (() => {
       await this.#load();
       if (!this.#runtime._openGraphics()) throw noGraphics;
 
-      const phone = /Android|iPhone|iPad|Mobile/.test(navigator.userAgent);
       const identifiers = ["store", "score", "gameList"].map(name => String(settings[`_Quarn_function_${name}_id`] ?? ""));
       this.#runtime.ccall("startGame", null, ["boolean", "number", "string", "string", "string"],
-                          [phone, crypto.getRandomValues(new Uint32Array(1))[0], ...identifiers]);
+                          [isPhone(), crypto.getRandomValues(new Uint32Array(1))[0], ...identifiers]);
       this.#notice.remove();
       this.#listenToPointer();
       this.#listenToPage();
-      requestAnimationFrame(now => this.#tick(now));
+      this.#awaitFrame();
     }
 
     #listenToPointer() {
       const canvas = this.#canvas;
-      let pressed = false;
+      // Where a finger came down, until it has clearly left the spot: a tap that rolls a little
+      // must neither drag the map nor end on the next cell.
+      let resting = null;
+      const follow = ({clientX, clientY}) => {
+        if (resting && Math.hypot(clientX - resting.clientX, clientY - resting.clientY) < TOUCH_SLOP) return;
+        resting = null;
+        const box = canvas.getBoundingClientRect();
+        this.#runtime._movePointer(clientX - box.left, clientY - box.top, box.width, box.height);
+      };
       const on = (type, action) => canvas.addEventListener(type, event => {
-        if (!event.isPrimary) return;
-        if (type !== "pointercancel") {
-          const box = canvas.getBoundingClientRect();
-          this.#runtime._movePointer(event.clientX - box.left, event.clientY - box.top, box.width, box.height);
-        }
-        action(event);
+        if (event.isPrimary) this.#guard(() => action(event));
       });
       const release = () => {
-        if (!pressed) return;
-        pressed = false;
-        this.#sound.wake();
+        resting = null;
         this.#runtime._releasePointer();
       };
-      on("pointermove", () => {});
+      on("pointermove", follow);
       on("pointerdown", event => {
         if (event.button !== 0) return;
-        pressed = true;
+        follow(event);
+        if (event.pointerType !== "mouse") resting = event;
         canvas.setPointerCapture(event.pointerId);
         this.#runtime._pressPointer();
       });
-      on("pointerup", release);
+      on("pointerup", event => {
+        this.#sound.wake();
+        follow(event);
+        release();
+      });
       on("pointercancel", release);
+      // Not every browser takes a pointer event for leave to play sound.
+      canvas.addEventListener("touchend", () => this.#sound.wake());
       canvas.addEventListener("contextmenu", event => event.preventDefault());
     }
 
     #listenToPage() {
       document.addEventListener("visibilitychange", () => this.#sound.setPaused(document.hidden));
-      addEventListener("pagehide", () => this.#runtime._shutDown());
-      this.#canvas.addEventListener("webglcontextlost", event => event.preventDefault());
-      this.#canvas.addEventListener("webglcontextrestored", () => this.#runtime._openGraphics());
+      addEventListener("pagehide", () => this.#guard(() => this.#runtime._shutDown()));
+      this.#canvas.addEventListener("webglcontextlost", event => {
+        event.preventDefault();  // Asks to have it back.
+        this.#guard(() => this.#runtime._closeGraphics());
+      });
+      this.#canvas.addEventListener("webglcontextrestored", () => this.#guard(() => this.#runtime._openGraphics()));
+    }
+
+    /** A game that has failed half-way through something must neither go on nor save. */
+    #guard(action) {
+      if (this.#failed) return;
+      try {
+        action();
+      } catch (error) {
+        this.#fail("游戏出错了，请刷新页面后读取存档。");
+        throw error;
+      }
+    }
+
+    #fail(words) {
+      this.#failed = true;
+      this.#sound.stopAll();
+      this.#notice.textContent = words;
+      this.#canvas.after(this.#notice);
     }
 
     #tick(now) {
       for (const request of this.#requests.splice(0)) request();
       const canvas = this.#canvas;
-      const width = Math.max(1, Math.round(canvas.clientWidth * devicePixelRatio));
-      const height = Math.max(1, Math.round(canvas.clientHeight * devicePixelRatio));
+      // The box as it is seen, should the page have scaled it.
+      const box = canvas.getBoundingClientRect();
+      const [width, height] = [box.width, box.height].map(side => Math.max(1, Math.round(side * devicePixelRatio)));
       const resized = width !== canvas.width || height !== canvas.height;
       if (resized) Object.assign(canvas, {width, height});
       this.#runtime._tick(now, width, height, resized);
-      requestAnimationFrame(next => this.#tick(next));
+      this.#awaitFrame();
+    }
+
+    #awaitFrame() {
+      requestAnimationFrame(now => this.#guard(() => this.#tick(now)));
     }
   }
 
