@@ -156,6 +156,34 @@ TEST_F(SideStage, SmallBattleReturnsToItsFloorAndLosingOneUndoesTheVisit) {
     EXPECT_EQ(belongings(), before);
 }
 
+TEST_F(SideStage, AnOpenedChestStaysOpenOnItsOwnPage) {
+    const auto openChests = [] {
+        std::vector<Point> corners;
+        for (const auto& chest : Main::map->children().front()->children()) {
+            if (chest->visible) corners.push_back(chest->position());
+        }
+        return corners;
+    };
+    const auto onlyTheClosets = ElementsAre(Main::corner({10, 10}));
+    toCloset();
+    fight({9, 10});
+    winSmallBattle();
+    EXPECT_THAT(openChests(), IsEmpty());
+    walkTo({10, 10});
+    EXPECT_THAT(openChests(), onlyTheClosets);
+    reload();
+    EXPECT_THAT(openChests(), onlyTheClosets);
+
+    walkTo({8, 10});
+    EXPECT_THAT(openChests(), IsEmpty());
+    walkTo({9, 5});
+    EXPECT_THAT(openChests(), onlyTheClosets);
+    fight({8, 19});
+    EXPECT_THAT(openChests(), IsEmpty());
+    winSmallBattle();
+    EXPECT_THAT(openChests(), onlyTheClosets);
+}
+
 TEST_F(SideStage, Dungeon1CanBeEmptied) {
     start(1, 1);
     const auto forceWayTo = [this](Cell goal) {

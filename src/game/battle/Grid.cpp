@@ -5,6 +5,7 @@
 #include "game/Main.h"
 #include "game/MapMC.h"
 #include "game/MapTrim.h"
+#include "game/OpenChest.h"
 #include "game/PlotMC.h"
 #include "game/SL.h"
 #include "game/S_map.h"
@@ -59,6 +60,13 @@ void place(Rw& unit, SideCode code) {
     Main::showManZt(unit);
 }
 
+/// The chests are parts of the page's picture, so that they share its light.
+Ref<Node> groundOf(Plot& plot) {
+    const auto ground = make<MapMC>(plot);
+    for (const Cell cell : plot.chests) ground->add(make<OpenChest>(plot, cell));
+    return ground;
+}
+
 }  // namespace
 
 Units& Main::side(SideCode code) {
@@ -89,7 +97,7 @@ Cell Main::pointerCell() {
 void Main::createMap() {
     createLayers();
     showBar();
-    map->add(make<MapMC>(plot()));
+    map->add(groundOf(plot()));
     map->add(make<MapTrim>(plot()));
     mapArr = emptyBattlefield(plot().map);
     h = mapArr.rows();

@@ -92,7 +92,12 @@ std::string Plot::mapName() const {
 }
 
 void Plot::getMap() {
-    map = MapFile::parse(platform::package().get(cat("maps/", mapName(), ".map"))).terrain();
+    const auto file = MapFile::parse(platform::package().get(cat("maps/", mapName(), ".map")));
+    map = file.terrain();
+    chests.clear();
+    for (const MapFile::Mark& mark : file.marks) {
+        if (mark.kind == "box") chests.push_back(mark.cell);
+    }
     if (!Main::changePage) setGroups();
 }
 
@@ -150,7 +155,7 @@ LockRow* Plot::searchLock(Cell cell) {
 
 void Plot::getBox() {
     const auto found = std::find_if(box.begin(), box.end(), [](const BoxRow& row) {
-        return row.page.value_or(nowPage) == nowPage && row.boxCell == Main::player->cell();
+        return row.isAt({Main::player->cell(), nowPage});
     });
     if (found == box.end()) return;
     key += takeContents(*found);

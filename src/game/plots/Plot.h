@@ -47,6 +47,10 @@ struct BoxRow {
     std::optional<std::vector<int>> boxZb;  ///< Equipment templates.
     std::optional<std::vector<int>> boxCl;  ///< Materials.
     std::optional<std::vector<int>> boxDj;  ///< Items; 0 is a key.
+
+    bool isAt(PagedCell at) const {
+        return boxCell == at.cell && page.value_or(at.page) == at.page;
+    }
 };
 
 struct DoorRow {
@@ -127,7 +131,8 @@ public:
     int key = 0;    ///< Keys found.
     Script tt;      ///< The script queue.
     std::vector<ZdqdhPair> zdqdh;
-    TerrainGrid map;  ///< Of the current page.
+    TerrainGrid map;           ///< Of the current page.
+    std::vector<Cell> chests;  ///< Painted on the current page, opened or not.
     std::vector<ManGroup> man = std::vector<ManGroup>(kGroups);
     std::vector<DoorRow> door;
     std::vector<BoxRow> box;  ///< Unopened.
@@ -139,7 +144,7 @@ public:
     virtual std::string mapName() const;
 
     // Hooks.
-    /// Reads `map` from its file and, unless a page is being changed, fills `man`.
+    /// Reads `map` and `chests` from the map file and, unless a page is being changed, fills `man`.
     void getMap();
     virtual void setBox() {}
     virtual void setLock() {}
