@@ -15,6 +15,8 @@ namespace {
 
 /// The length at which a clip that uses "reachTarget" is drawn.
 constexpr double kDrawnReach = 100;
+/// How far beside the striker's middle a gun is held when it is fired upwards.
+constexpr double kShoulder = 14;
 
 Attack_MC* hostOf(Node& part) {
     for (Node* node = &part; node; node = node->parent()) {
@@ -60,6 +62,21 @@ double bearing(Direction direction) {
     return kUpDownLeftRight[static_cast<size_t>(direction)];
 }
 
+bool aimsLeft(const Attack_MC& host) { return host.to.x < host.from.x; }
+
+/// How far below the level the target lies, whichever way the striker faces.
+double dip(const Attack_MC& host) { return std::abs(bearing(host.to - host.from)) - 90; }
+
+/// Keeps a gun that points upwards off the striker's face.
+void shoulderGun(Attack_MC& host) {
+    if (std::abs(host.rotation) > 45) return;
+    host.mc1->toFront();
+    if (!host.mc2) return;  // A beam must keep to its lane.
+    host.from.x += aimsLeft(host) ? -kShoulder : kShoulder;
+    host.moveTo(host.from);
+    host.rotation = bearing(host.to - host.from);
+}
+
 void defineSequencing() {
     Clip::defineScript("chain", [](Clip& clip) {
         if (auto* parent = dynamic_cast<Clip*>(clip.parent())) parent->showNext();
@@ -78,10 +95,24 @@ void defineMotion() {
     define("turnToTarget", [](Attack_MC& host) { host.rotation = bearing(host.to - host.from); });
     define("turnToBeam", [](Attack_MC& host) { host.rotation = bearing(Attack_MC::fx); });
     define("turnUpright", [](Attack_MC& host) { host.rotation = 0; });
-    define("faceTarget", [](Attack_MC& host) { host.scaleX = host.to.x < host.from.x ? -1 : 1; });
+    define("faceTarget", [](Attack_MC& host) { host.scaleX = aimsLeft(host) ? -1 : 1; });
+    define("tiltToTarget", [](Attack_MC& host, Clip& clip) { clip.rotation = dip(host); });
+    define("stayUpright", [](Attack_MC& host, Clip& clip) { clip.rotation = -dip(host); });
+    define("shoulderGun", [](Attack_MC& host) { shoulderGun(host); });
     define("reachTarget", [](Attack_MC& host, Clip& clip) {
         const Point way = host.to - host.from;
         clip.scaleY = std::hypot(way.x, way.y) / kDrawnReach;
+    });
+}
+
+/// For the animations that several weapons share.
+void defineVariants() {
+    define("showWeapon", [](Attack_MC& host, Clip& clip) {
+        clip.show(clip.frameOf(host.mc1->weapon().wpName).value_or(1));
+    });
+    define("showReach", [](Attack_MC& host, Clip& clip) {
+        const WeaponRow& weapon = host.mc1->weapon();
+        clip.show(weapon.wpMap.kind == WeaponShape::Burst ? weapon.wpMap.size : weapon.wpRange.max);
     });
 }
 
@@ -110,6 +141,7 @@ void defineEffects() {
 void defineCombatScripts() {
     defineSequencing();
     defineMotion();
+    defineVariants();
     defineFighters();
     defineEffects();
 }

@@ -17,7 +17,7 @@ public:
     const Ref<Rw> mc1;  ///< The striker.
     const Ref<Rw> mc2;  ///< The target of a duel.
     // Cell centres in map pixels. Without a target or a burst's centre, both are the striker's.
-    const Point from;
+    Point from;  ///< A shouldered gun shifts it.
     const Point to;
     bool restoresStriker = false;  ///< At the end; otherwise that is left to the scene.
 
