@@ -51,6 +51,7 @@ TEST(ClipBaker, MistakesNameTheirFileAndLine) {
         {R"({"clip": "Gone"})", "a.json:2: A: there is no clip Gone"},
         {R"({"pic": "dot", "alhpa": 1})", "a.json:2: A: unknown key alhpa"},
         {R"({"pic": "dot", "on": "end"})", "a.json:2: A: end is no frame or label"},
+        {R"(]}, "A": {"children": [)", R"(a.json:2: "A" is defined twice)"},
         {R"({"pic" "dot"})", "a.json:2:"},
     };
     for (const auto& mistake : mistakes) {
