@@ -132,11 +132,11 @@ void ScriptedPlayer::endTurn() {
 void ScriptedPlayer::takeTurn(Rw& unit) {
     const Planner plan(unit, quietRounds_);
     game.cell(unit.cell());
-    if (const auto skill = plan.skill()) return cast(unit, *skill);
+    if (const auto skill = plan.skill()) return castSkill(unit, *skill);
     carryOut(unit, plan.order());
 }
 
-void ScriptedPlayer::cast(const Rw& unit, const Cast& skill) {
+void ScriptedPlayer::castSkill(const Rw& unit, const Cast& skill) {
     const auto before = std::pair(unit.jsp, unit.bianShen);
     command("策略");
     tap(cat("JS_List.js", skill.slot));

@@ -237,7 +237,7 @@ void Planner::considerSupport(Cell stand, int row, const Area& area) {
     for (const auto& each : Main::everyone()) {
         if (!inPlayerCamp(each->zu_name) || each.get() == &unit_ || !area.hits(each->cell()))
             continue;
-        if (heals ? 4 * each->hp > 3 * each->t_hp : !isOutOfShots(*each)) continue;
+        if (heals ? each->hp == each->t_hp : !isOutOfShots(*each)) continue;
         const double merit = kAnyDeed + (heals ? 1.5 * (each->t_hp - each->hp) : kKill);
         consider({Order::Support, stand, row, each->cell(), merit});
     }

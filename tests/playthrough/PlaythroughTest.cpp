@@ -11,11 +11,12 @@ protected:
     Playthrough() { autoBattleEvery = 3; }
 
     /// The tests' one favour to the player, who is no great tactician.
+    static void train(Rw& member, int level) {
+        member.level = std::max(member.level, level);
+        member.setValue();
+    }
     static void trainTo(int level) {
-        for (const auto& member : Rw::t_rw) {
-            member->level = std::max(member->level, level);
-            member->setValue();
-        }
+        for (const auto& member : Rw::t_rw) train(*member, level);
     }
 
     /// A new game that begins in the camp, with a seasoned party.
@@ -24,7 +25,7 @@ protected:
         Game::gameStage = Game::nowStage = stagesWon;
         newGame(job);
         untilCampOrTitle();
-        trainTo(80);
+        trainTo(99);
     }
 
     void expectDone(std::initializer_list<const char*> things) const {
@@ -51,6 +52,9 @@ TEST_F(Playthrough, TheCampaignEndsOnATitleThatHoldsNothingOfIt) {
 
     newGame(1);
     for (int stage = 1, defeats = 0; stage <= 12;) {
+        // The persuasion of stage 9 takes a talker who lives to get there, and no AI's blows.
+        if (stage == 9) train(*Rw::findIn(Rw::t_rw, cast::Zhuguo), 99);
+        autoBattleEvery = stage == 9 ? 0 : 3;
         if (stage > 1) depart();
         const bool won = fight() == Outcome::Won;
         untilCampOrTitle();

@@ -42,7 +42,7 @@ private:
     void answerAttack();
     void placeParty();
     void takeTurn(Rw& unit);
-    void cast(const Rw& unit, const Cast& skill);
+    void castSkill(const Rw& unit, const Cast& skill);
     void carryOut(const Rw& unit, const Order& order);
     void fire(const Rw& unit, const Order& order);
 
