@@ -1,6 +1,6 @@
 #include "game/Game.h"
 
-#include <charconv>
+#include <cstdlib>
 
 #include "game/Main.h"
 #include "game/PlotMC.h"
@@ -24,13 +24,11 @@ constexpr int kLastStartStage = 13;
 
 /// The optional debug field of the title, which chooses the stage that a new game starts before.
 void readStartStage(Text& field) {
-    int stage = 0;
-    std::from_chars(field.text.data(), field.text.data() + field.text.size(), stage);
-    if (stage < 1 || stage > kLastStartStage) {
-        stage = 1;
-        field.text = "1";
-    }
-    Game::gameStage = Game::nowStage = stage - 1;
+    char* rest = nullptr;
+    const double number = std::strtod(field.text.c_str(), &rest);
+    const bool valid = *rest == '\0' && number >= 1 && number < kLastStartStage + 1;
+    if (!valid) field.text = "1";
+    Game::gameStage = Game::nowStage = valid ? static_cast<int>(number) - 1 : 0;
 }
 
 /// Nothing reads the last campaign's units again, but they would go on breathing behind the title.
@@ -61,7 +59,7 @@ Game::Game() : Clip("Game", 0) {
 
 bool Game::checkPlatform() { return platform::version().find("AND") != std::string::npos; }
 
-void Game::shutDown() { sl->flush(); }
+void Game::shutDown() { sl->close(); }
 
 void Game::switchTo(Scene scene) {
     zt = scene;

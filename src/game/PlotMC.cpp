@@ -44,12 +44,12 @@ Ref<Plot> takePlot() {
 PlotMC::PlotMC()
     : _plot(takePlot()),
       inBattle_(Game::zt == SceneBattle),
-      tf_(Game::MC->clip("tf")),
+      tf(Game::MC->clip("tf")),
       round_(Main::round) {
     zt = ScriptCheck;
     n = -1;
     b_zdqdh = false;
-    tf_.hide();
+    tf.hide();
     Game::gameStageName = _plot->plotName;
     onFrame(*Game::MC, [this] { f(); });
     onRelease(*Game::MC, [this] { mouseUp(); });
@@ -75,7 +75,7 @@ void PlotMC::dismiss() {
 }
 
 void PlotMC::f() {
-    if (zt == ScriptChoice) tf_.highlightChoice();
+    if (zt == ScriptChoice) tf.highlightChoice();
     if (inBattle_ && std::exchange(round_, Main::round) != Main::round) zt = ScriptCheck;
 
     if (zt == ScriptCheck) {
@@ -96,7 +96,7 @@ void PlotMC::mouseUp() {
     // A click in the very frame after a curtain must not pick a unit before the round's script.
     if (zt == ScriptCheck) return check();
     if (zt == ScriptChoice) {
-        if (const auto choice = tf_.pointedChoice()) choose(*choice);
+        if (const auto choice = tf.pointedChoice()) choose(*choice);
     }
     showPlot();
 }
@@ -152,7 +152,7 @@ void PlotMC::choose(int choice) {
     _plot->tt.clear();
     _plot->f_aim();
     markEvent(*_plot);
-    tf_.clearChoices();
+    tf.clearChoices();
     Sounds::f_sound("确定");
 }
 
@@ -175,11 +175,11 @@ void PlotMC::clearScript() {
     zt = ScriptIdle;
     n = -1;
     _plot->tt.clear();
-    tf_.hide();
+    tf.hide();
 }
 
 void PlotMC::showCue() {
-    const bool wanted = zt == ScriptWaitClick && !tf_.shown();
+    const bool wanted = zt == ScriptWaitClick && !tf.shown();
     if (wanted && !cue_) {
         cue_ = make<Clip>("ClickCue");
         Game::MC->add(cue_);

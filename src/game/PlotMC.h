@@ -80,7 +80,7 @@ private:
     static void changeMan();
 
     const bool inBattle_;
-    TalkBox tf_;
+    TalkBox tf;                ///< The scene's talk box.
     int round_;                ///< The round seen last.
     bool fightWaits_ = false;  ///< The running script has interrupted a confirmed attack.
     Ref<Clip> cue_;            ///< Asks for a click while no talk box does.

@@ -27,12 +27,12 @@ void PlotMC::showPlot() {
 }
 
 void PlotMC::beginOp() {
-    tf_.hide();
+    tf.hide();
     zt = ScriptBusy;
 }
 
 void PlotMC::play(const script::Speech& line) {
-    tf_.show(line);
+    tf.show(line);
     if (!inBattle_) return;
     if (const Rw* speaker = Plot::search_Rw(line.speaker)) Main::duiqi(speaker->position());
 }
@@ -44,7 +44,7 @@ void PlotMC::play(const script::Narration& line) {
     } else if (line.text == script::kMarch) {
         march();
     } else {
-        tf_.show(line);
+        tf.show(line);
     }
 }
 
@@ -57,7 +57,7 @@ void PlotMC::march() {
     }
 }
 
-void PlotMC::play(const script::Hide&) { tf_.hide(); }
+void PlotMC::play(const script::Hide&) { tf.hide(); }
 
 void PlotMC::play(const script::Sound& line) { Sounds::f_sound(line.key); }
 
@@ -67,12 +67,12 @@ void PlotMC::play(const script::Music& line) {
 }
 
 void PlotMC::play(const script::LookAtCell& line) {
-    tf_.hide();
+    tf.hide();
     Main::duiqi(Main::corner(line.cell));
 }
 
 void PlotMC::play(const script::LookAtUnit& line) {
-    tf_.hide();
+    tf.hide();
     for (const auto& unit : Main::side(line.side)) {
         if (unit->index == line.index) Main::duiqi(unit->position());
     }
@@ -86,11 +86,11 @@ void PlotMC::play(const script::ChangeAi& line) {
 
 void PlotMC::play(const script::Background& line) {
     Game::MC->clip("bg").show(line.label);
-    if (line.hidesBox) tf_.hide();
+    if (line.hidesBox) tf.hide();
 }
 
 void PlotMC::play(const script::Select& line) {
-    tf_.offer(line);
+    tf.offer(line);
     zt = ScriptChoice;
 }
 
@@ -100,7 +100,7 @@ void PlotMC::play(const script::AddMan& line) {
 }
 
 void PlotMC::play(const script::SubMan& line) {
-    tf_.hide();
+    tf.hide();
     const Units& units = Main::side(line.side);
     if (units.empty()) return;
     _plot->subMan(line.side, line.indexes);
@@ -111,7 +111,7 @@ void PlotMC::play(const script::SubMan& line) {
 }
 
 void PlotMC::play(const script::SetWeiZi&) {
-    tf_.hide();
+    tf.hide();
     zt = ScriptPlacing;
     placement_ = make<PartyPlacement>([this] {
         zt = ScriptWaitClick;
@@ -121,7 +121,7 @@ void PlotMC::play(const script::SetWeiZi&) {
 
 void PlotMC::play(const script::DrawQu& line) {
     beginOp();
-    if (!line.caption.empty()) tf_.showCaption(line.caption);
+    if (!line.caption.empty()) tf.showCaption(line.caption);
     _plot->drawQu(line.cells);
 }
 

@@ -10,7 +10,7 @@
 
 SL::SL() {
     for (int number = 1; number <= kMemorySlots; ++number) {
-        memorySlot(number) = readSlot(sss_.slotText(number));
+        memorySlot(number) = readSlot(sss.slotText(number));
     }
 }
 
@@ -25,8 +25,8 @@ void SL::f_load(SaveSlot& slot) {
     // A battle from a slot without a snapshot has no camp to go back to: the party stays as it is.
     if (!slot.saved) return;
 
-    sss_.countLoad(slot.num);
-    flush();
+    sss.countLoad(slot.num);
+    flush();  // Only the count is at stake: a full disk must not lock the player out.
     restoreGame(slot);
     if (&slot == &Game::ss) return;
 
@@ -59,9 +59,9 @@ void SL::f_update(SaveSlot& snapshot) const {
 
 bool SL::saveTo(int number) {
     SaveSlot slot = currentSlot();
-    std::string before = std::exchange(sss_.slotText(number), writeSlot(slot));
+    std::string before = std::exchange(sss.slotText(number), writeSlot(slot));
     if (!flush()) {
-        sss_.slotText(number) = std::move(before);
+        sss.slotText(number) = std::move(before);
         return false;
     }
     memorySlot(number) = {std::move(slot)};
@@ -70,7 +70,7 @@ bool SL::saveTo(int number) {
 
 void SL::autoSave() {
     memorySlot(kAutoSlot) = {currentSlot()};
-    sss_.slotText(kAutoSlot) = writeSlot(memorySlot(kAutoSlot).slot);
+    sss.slotText(kAutoSlot) = writeSlot(memorySlot(kAutoSlot).slot);
     flush();
 }
 

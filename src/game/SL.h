@@ -30,13 +30,15 @@ public:
     /// Saves into slot 1. If the store cannot be written now, its next write takes the save along.
     void autoSave();
     /// Writes the store. False when it could not be written.
-    bool flush() { return sss_.write(); }
+    bool flush() { return sss.write(); }
+    /// As the program ends.
+    void close() { sss.close(); }
 
     /// Battles begun, over all plays.
-    int battleCount() const { return sss_.battleCount(); }
+    int battleCount() const { return sss.battleCount(); }
     /// Counts a fresh battle and returns its serial.
-    int beginBattle() { return sss_.beginBattle(); }
-    int loadCount(int battleSerial) const { return sss_.loadCount(battleSerial); }
+    int beginBattle() { return sss.beginBattle(); }
+    int loadCount(int battleSerial) const { return sss.loadCount(battleSerial); }
 
     /// The slot that `f_save` would write now.
     std::string currentSlotJson() const;
@@ -47,6 +49,6 @@ private:
     SaveSlot currentSlot() const;
     void resumeBattle(SaveSlot& slot);
 
-    Store sss_;
+    Store sss;  ///< The persistent store.
     std::array<MemorySlot, kMemorySlots> slots_;
 };

@@ -23,16 +23,20 @@ const char* campsiteAfter(int stage) {
     return stage == 8 ? "帐篷" : "会议室";
 }
 
-int rosterSize() { return static_cast<int>(Rw::t_rw.size()); }
-
-void showMember(Node& row, const Rw& unit) {
-    row.clip("pic").show(unit.index + 1);
-    row.field("id").text = unit.id;
-    row.field("lv").text = cat("Lv", unit.level);
-    ShowInfo::showGauges(row, unit);
+/// Null for a row past the roster's end.
+void showMember(Node& row, const Rw* unit) {
+    for (const char* part : {"plate", "pic", "hp_mc", "mp_mc"}) row.child(part).visible = unit;
+    if (!unit) {
+        for (const char* line : {"id", "lv", "hp", "mp"}) row.field(line).text.clear();
+        return;
+    }
+    row.clip("pic").show(unit->index + 1);
+    row.field("id").text = unit->id;
+    row.field("lv").text = cat("Lv", unit->level);
+    ShowInfo::showGauges(row, *unit);
     // The row has captions of its own.
-    row.field("hp").text = cat(unit.hp, "/", unit.t_hp);
-    row.field("mp").text = cat(unit.mp, "/", unit.t_mp);
+    row.field("hp").text = cat(unit->hp, "/", unit->t_hp);
+    row.field("mp").text = cat(unit->mp, "/", unit->t_mp);
 }
 
 }  // namespace
@@ -128,18 +132,21 @@ void Setting::showList() {
     outfitter_.reset();
     turnPanel("roster");
     Rw::sortByRank(Rw::t_rw);
-    roster_.show(info_, rosterSize());
-    for (int i = 0; i < kRosterRows; ++i) {
-        Node& row = info_.child(cat("b", i));
-        row.visible = roster_.top() + i < rosterSize();
-        if (row.visible) showMember(row, *Rw::t_rw[roster_.top() + i]);
+    roster_.show(Rw::t_rw.size());
+    for (int row = 0; row < kRosterRows; ++row) {
+        showMember(info_.child(cat("b", row)), memberIn(row));
     }
 }
 
+Rw* Setting::memberIn(int row) const {
+    const std::optional<int> position = roster_.entryIn(row);
+    return position ? Rw::t_rw[*position].get() : nullptr;
+}
+
 void Setting::clickList() {
-    if (roster_.click(info_, rosterSize())) return showList();
-    for (int i = 0; i < kRosterRows; ++i) {
-        if (on(cat("info.b", i))) return pick(*Rw::t_rw.at(roster_.top() + i));
+    if (roster_.click()) return showList();
+    for (int row = 0; row < kRosterRows; ++row) {
+        if (Rw* unit = memberIn(row); unit && on(cat("info.b", row))) return pick(*unit);
     }
 }
 
@@ -227,10 +234,11 @@ void Setting::leave() {
     Sounds::f_bgm("clear");
     Sounds::f_sound("确定");
     stopListening();
-    // Not simply `play`: a curtain that is still opening would stop when it is open.
-    scene_.clip("black").playFrom("close");
-    onFrame(scene_, [this] {
-        if (!scene_.clip("black").atLastFrame()) return;
+    Clip& curtain = scene_.clip("black");
+    curtain.show("open");  // One that is still opening would stop there.
+    curtain.play();
+    onFrame(scene_, [this, &curtain] {
+        if (!curtain.atLastFrame()) return;
         dismiss();
         depart();
     });

@@ -2,7 +2,7 @@
 
 #include "game/Common.h"
 #include "game/camp/Outfitter.h"
-#include "game/camp/Pager.h"
+#include "game/table/Pager.h"
 
 /// The camp: drives the clips of its scene.
 class Setting : public Object {
@@ -25,6 +25,8 @@ private:
     // The panel's pages.
     void turnPanel(std::string_view page);
     void showList();
+    /// Null for an empty row.
+    Rw* memberIn(int row) const;
     void clickList();
     void pick(Rw& unit);
     void showStatus();
@@ -45,6 +47,6 @@ private:
     State zt = Listing;
     Tab s = InfoTab;
     Ref<Rw> pl;  ///< The unit picked from the list.
-    Pager roster_{kRosterRows};
+    Pager roster_{info_, kRosterRows};
     std::optional<Outfitter> outfitter_;  ///< While equipping.
 };

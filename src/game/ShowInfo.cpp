@@ -90,7 +90,9 @@ void showWeapon(Node& row, const WeaponRow& weapon) {
 std::string wearerNote(const EquipmentRow& item) {
     if (!item.jbEquipped) return {};
     for (const auto& unit : Rw::t_rw) {
-        if (Equipment::worn(*unit, item.zbPart) == &item) return cat(" (", unit->id, "已装备)");
+        for (int slot = 0; slot < std::ssize(unit->zb); ++slot) {
+            if (Equipment::worn(*unit, slot) == &item) return cat(" (", unit->id, "已装备)");
+        }
     }
     return {};
 }

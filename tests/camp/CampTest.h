@@ -25,7 +25,7 @@ protected:
     }
 
     /// Of the storage's page that is shown.
-    void tapCell(int cell) { tap(cat("cells.c", cell)); }
+    void tapCell(int cell) { tap(cat("c", cell)); }
     void sell(int cell) {
         tapCell(cell);
         tap("SellZb.ok");

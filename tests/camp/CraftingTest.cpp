@@ -38,9 +38,9 @@ TEST_F(CraftingTest, AnItemKeepsItsTemplatesRollAndTheViewFollowsItToANewPage) {
         const Draws noExtras({}, 0.9);
         craft(0);
     }
-    EXPECT_EQ(textOf("ck.tf_page"), "1/1");
+    EXPECT_EQ(textOf("Produce.tf_page"), "1/1");
     craft(0);
-    EXPECT_EQ(textOf("ck.tf_page"), "2/2");
+    EXPECT_EQ(textOf("Produce.tf_page"), "2/2");
     EXPECT_THAT(Rw::t_zb.at(27).fjxx, ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(Rw::t_zb.at(28).fjxx, ElementsAre(0, 0, 0, 0));
 }
@@ -71,19 +71,17 @@ TEST_F(CraftingTest, ASaleKeepsEveryoneInTheItemsThatAreLeft) {
 TEST_F(CraftingTest, SellingTheLastPagesOnlyItemTurnsBack) {
     stock({cast::LeatherCap}, 57);
     tap("produce");
-    tap("ck.b_down");
-    tap("ck.b_down");
+    tap("Produce.b_down");
+    tap("Produce.b_down");
     sell(0);
-    EXPECT_EQ(textOf("ck.tf_page"), "2/2");
+    EXPECT_EQ(textOf("Produce.tf_page"), "2/2");
 }
 
 TEST_F(CraftingTest, TheItemPanelFollowsThePointer) {
     stock({cast::WarBoots});
     tap("produce");
-    const std::pair<const char*, const char*> steps[] = {{"mc1.pic", "战斗大盾牌"},
-                                                         {"cells.c0", "战靴"},
-                                                         {"cells.c1", "战靴"},
-                                                         {"Produce.back", ""}};
+    const std::pair<const char*, const char*> steps[] = {
+        {"mc1.pic", "战斗大盾牌"}, {"ck.c0", "战靴"}, {"ck.c1", "战靴"}, {"Produce.back", ""}};
     for (const auto& [place, name] : steps) {
         pointAt(place);
         EXPECT_EQ(Driver::find("Produce")->field("zb_info.id").text, name) << place;

@@ -17,7 +17,7 @@ TEST_F(CampPanelTest, TheRosterIsRankedAndPaged) {
     tap("info.b_down");
     tap("info.b_down");
     EXPECT_EQ(textOf("info.tf_page"), "2/2");
-    EXPECT_FALSE(shown("info.b9"));
+    EXPECT_EQ(textOf("info.b9.id"), "");
     tap("info.b1");
     EXPECT_THAT(textOf("info.ID"), testing::StartsWith(Rw::t_rw[11]->id));
     tap("info.back");

@@ -69,6 +69,30 @@ TEST_F(StoreTest, AnAutosaveThatFailedGoesOutWithTheNextWrite) {
     EXPECT_EQ(stored()["arr"][1]["money"], 5);
 }
 
+TEST_F(StoreTest, TheLastWriteIsLeftOutWhenNothingIsNew) {
+    const std::string fromAnotherWindow = R"({"num":7})";
+    store.texts["slg"] = fromAnotherWindow;
+    Game::shutDown();
+    EXPECT_EQ(store.texts["slg"], fromAnotherWindow);
+
+    reopenStore();
+    Game::sl->beginBattle();
+    store.failWrites = true;
+    Game::sl->flush();
+    store.failWrites = false;
+    Game::shutDown();
+    EXPECT_EQ(stored()["num"], 8);
+}
+
+TEST_F(StoreTest, AFullDiskDoesNotStopALoad) {
+    toBattle(1);
+    const Json saved = slotNow();
+    Game::money = 1;
+    store.failWrites = true;
+    load(saved);
+    EXPECT_EQ(Game::money, saved["money"]);
+}
+
 TEST(FileStorageTest, AKillAtAnyMomentLeavesTheOldStoreOrTheNew) {
     std::string folder = testing::TempDir() + "mistide-XXXXXX";
     ASSERT_TRUE(mkdtemp(folder.data()));

@@ -49,7 +49,7 @@ TEST_F(ShellTest, TheIntrosMusicPlaysOnIntoTheTitleAndRestartsOnAReturn) {
 
 TEST_F(ShellTest, TheStartStageFieldChoosesTheRoster) {
     toTitle();
-    for (const char* rubbish : {"0", "14", "x"}) {
+    for (const char* rubbish : {"0", "14", "x", "3x"}) {
         game.type("xg.t", rubbish);
         EXPECT_EQ(textOf("xg.t"), "1");
     }

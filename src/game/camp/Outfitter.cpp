@@ -16,7 +16,7 @@ Node& slotOf(const Node& panel, BodyPart part) {
 }  // namespace
 
 Outfitter::Outfitter(Node& panel, Rw& unit)
-    : panel_(&panel), unit_(&unit), storage_(panel.child("mc"), kWornAlpha) {
+    : panel_(&panel), unit_(&unit), storage_(panel, "mc", kWornAlpha) {
     panel.field("id").text = unit.id;
     panel.clip("pic").show(unit.index + 1);
     ShowInfo::clearZbInfo(panel.child("zb_info"));

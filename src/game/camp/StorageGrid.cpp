@@ -3,31 +3,25 @@
 #include "game/ShowInfo.h"
 #include "game/rws/Rw.h"
 
-namespace {
-
-int storedItems() { return static_cast<int>(Rw::t_zb.size()); }
-
-}  // namespace
-
 void StorageGrid::show() {
-    pager.show(*clip_, storedItems());
+    pager.show(Rw::t_zb.size());
     for (int i = 0; i < kCells; ++i) {
-        const int position = pager.top() + i;
-        const EquipmentRow* item = position < storedItems() ? &Rw::t_zb[position] : nullptr;
+        const std::optional<int> position = pager.entryIn(i);
+        const EquipmentRow* item = position ? &Rw::t_zb[*position] : nullptr;
         ShowInfo::showZbCell(cell(i), item);
         cell(i).alpha = item && item->jbEquipped ? wornAlpha_ : 1;
     }
 }
 
 bool StorageGrid::click() {
-    if (!pager.click(*clip_, storedItems())) return false;
+    if (!pager.click()) return false;
     show();
     return true;
 }
 
 std::optional<int> StorageGrid::pointedItem() const {
-    for (int i = 0; i < kCells && pager.top() + i < storedItems(); ++i) {
-        if (cell(i).pointerInBox()) return pager.top() + i;
+    for (int i = 0; i < kCells; ++i) {
+        if (cell(i).pointerInBox()) return pager.entryIn(i);
     }
     return std::nullopt;
 }

@@ -22,10 +22,10 @@ Script endingScript() {
 }  // namespace
 
 Ending::Ending()
-    : Clip("Ending"), tt(endingScript()), tf_(clip("tf")), t(kFramesPerLine - kFramesToFirstLine) {
+    : Clip("Ending"), tt(endingScript()), tf(clip("tf")), t(kFramesPerLine - kFramesToFirstLine) {
     Sounds::f_bgm("clear");
     Sounds::f_bgm("m_片尾音乐");
-    tf_.hide();
+    tf.hide();
     child("tf.next").alpha = 0;  // Nobody has to click.
     Game::STAGE->add(this);
     onRelease(*this, [this] { mouseUp(); });
@@ -41,12 +41,12 @@ void Ending::f() {
 
 void Ending::showLine(const ScriptLine& line) {
     if (script::isToken(line, kNextPicture)) {
-        tf_.hide();
+        tf.hide();
         showNext();
     } else if (const auto* speech = std::get_if<script::Speech>(&line)) {
-        tf_.show(*speech);
+        tf.show(*speech);
     } else if (const auto* narration = std::get_if<script::Narration>(&line)) {
-        tf_.show(*narration);
+        tf.show(*narration);
     }
 }
 

@@ -20,7 +20,7 @@ private:
     void mouseUp();
 
     ::Script tt;
-    TalkBox tf_;
+    TalkBox tf;
     size_t n = 0;  ///< The next line.
     int t;         ///< Frames since the last line.
     int slide_ = 1;

@@ -24,9 +24,10 @@ int countIn(std::string_view text) {
 }  // namespace
 
 Store::Store() {
-    const std::optional<std::string> text = platform::storage().read(kName);
-    if (text && !read(*text)) platform::storage().setAside(kName);
+    const std::optional<std::string> found = platform::storage().read(kName);
+    if (found && !read(*found)) platform::storage().setAside(kName);
     arr_.resize(std::max(arr_.size(), kStoredSlots), "{}");
+    settled_ = text();
 }
 
 bool Store::read(std::string_view text) {
@@ -45,12 +46,23 @@ bool Store::read(std::string_view text) {
     return true;
 }
 
-bool Store::write() const {
+bool Store::write() {
+    std::string current = text();
+    if (!platform::storage().write(kName, current)) return false;
+    settled_ = std::move(current);
+    return true;
+}
+
+void Store::close() {
+    if (text() != settled_ || !platform::storage().read(kName)) write();
+}
+
+std::string Store::text() const {
     std::string text = "{\"arr\":[";
     for (const std::string& slot : arr_) text.append(slot).append(",");
     text.back() = ']';
     text += cat(",\"num\":", num_, ",\"loaded\":", loadsText(), "}");
-    return platform::storage().write(kName, text);
+    return text;
 }
 
 std::string Store::loadsText() const {

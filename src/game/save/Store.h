@@ -22,13 +22,18 @@ public:
     void countLoad(int battleSerial);
 
     /// All or nothing.
-    bool write() const;
+    bool write();
+    /// The last write. It is left out when there is nothing new, so that an idle window does not
+    /// undo what another one has saved meanwhile.
+    void close();
 
 private:
     bool read(std::string_view text);
+    std::string text() const;
     std::string loadsText() const;
 
     std::vector<std::string> arr_;
     int num_ = 0;
     std::map<int, int> loaded_;  ///< By serial, which in a slot from elsewhere may be anything.
+    std::string settled_;        ///< `text()` as of the last read or write.
 };

@@ -27,24 +27,34 @@ void showNeed(Text& field, std::string text, bool met) {
     field.color = met ? colors::kWhite : colors::kUnmet;
 }
 
+void clearRecipe(Node& row) {
+    row.child("plate").visible = row.child("pic").visible = false;
+    row.field("money").text = row.field("btn").text = "";
+    for (int slot = 0; slot < kMaterials; ++slot) {
+        row.child(cat("cl", slot)).visible = false;
+        row.field(cat("t", slot)).text.clear();
+    }
+}
+
+/// Into a cleared row.
 void showRecipe(Node& row, const EquipmentRow& item) {
     const Recipe& recipe = *item.zbRecipe;
+    row.child("plate").visible = row.child("pic").visible = true;
     ShowInfo::showZbCell(row.child("pic"), &item);
     showNeed(row.field("money"), cat(item.zbName, "  费用 ", recipe.money),
              Game::money >= recipe.money);
+    row.field("btn").text = "制作";
     row.child("btn").alpha = canPay(recipe) ? 1 : kFadedAlpha;
 
     int slot = 0;
     for (int material = 0; material < kMaterials; ++material) {
         const int needed = recipe.materials[material];
         if (needed == 0) continue;
-        row.clip(cat("cl", slot)).show(material + 2);
+        Clip& icon = row.clip(cat("cl", slot));
+        icon.visible = true;
+        icon.show(material + 2);
         showNeed(row.field(cat("t", slot)), cat(needed), hasEnough(recipe, material));
         ++slot;
-    }
-    for (; slot < kMaterials; ++slot) {
-        row.clip(cat("cl", slot)).show(1);
-        row.field(cat("t", slot)).text.clear();
     }
 }
 
@@ -63,7 +73,7 @@ bool hasClosed(Ref<Clip>& window) {
 
 }  // namespace
 
-Produce::Produce() : Clip("Produce"), storage_(child("ck"), kFadedAlpha) {
+Produce::Produce() : Clip("Produce"), storage_(*this, "ck", kFadedAlpha) {
     for (const EquipmentRow& item : Game::all_zb) {
         if (item.zbRecipe) p_zb.push_back(item.zbId);
     }
@@ -75,8 +85,8 @@ Produce::Produce() : Clip("Produce"), storage_(child("ck"), kFadedAlpha) {
 }
 
 const EquipmentRow* Produce::recipeIn(int row) const {
-    const int position = recipes_.top() + row;
-    return position < recipeCount() ? &Game::all_zb.at(p_zb[position]) : nullptr;
+    const std::optional<int> position = recipes_.entryIn(row);
+    return position ? &Game::all_zb.at(p_zb[*position]) : nullptr;
 }
 
 void Produce::f_show() {
@@ -91,21 +101,21 @@ void Produce::f_show() {
 }
 
 void Produce::showList() {
-    recipes_.show(child("list"), recipeCount());
+    recipes_.show(p_zb.size());
     for (int row = 0; row < kRecipeRows; ++row) {
         const EquipmentRow* item = recipeIn(row);
-        recipeRow(row).visible = item != nullptr;
+        clearRecipe(recipeRow(row));
         if (item) showRecipe(recipeRow(row), *item);
     }
 }
 
 void Produce::f() {
-    if (hasClosed(producing_)) f_show();
-    if (hasClosed(sellZb_) && std::exchange(sell, false)) {
+    if (hasClosed(producing)) f_show();
+    if (hasClosed(sellZb) && std::exchange(sell, false)) {
         f_show();
         ShowInfo::clearZbInfo(child("zb_info"));
     }
-    if (!producing_ && !sellZb_) hover();
+    if (!producing && !sellZb) hover();
 }
 
 void Produce::hover() {
@@ -116,7 +126,8 @@ void Produce::hover() {
         }
     } else if (child("list").pointerInBox()) {
         for (int row = 0; row < kRecipeRows; ++row) {
-            if (recipeRow(row).pointerInBox()) ShowInfo::showZbInfo(about, *recipeIn(row), false);
+            const EquipmentRow* item = recipeIn(row);
+            if (item && recipeRow(row).pointerInBox()) ShowInfo::showZbInfo(about, *item, false);
         }
     } else {
         ShowInfo::clearZbInfo(about);
@@ -127,16 +138,17 @@ void Produce::hover() {
 }
 
 void Produce::mouseUp() {
-    if (producing_ || sellZb_) return;
+    if (producing || sellZb) return;
     if (child("back").pointerInBox()) return dismiss();
-    if (recipes_.click(child("list"), recipeCount())) return showList();
+    if (recipes_.click()) return showList();
     if (storage_.click()) return;
     for (int row = 0; row < kRecipeRows; ++row) {
-        if (recipeRow(row).child("btn").pointerInBox() && canPay(*recipeIn(row)->zbRecipe)) {
-            return craft(*recipeIn(row));
+        const EquipmentRow* item = recipeIn(row);
+        if (item && recipeRow(row).child("btn").pointerInBox() && canPay(*item->zbRecipe)) {
+            return craft(*item);
         }
     }
-    if (const auto position = storage_.pointedItem()) sellZb_ = make<SellZb>(*position);
+    if (const auto position = storage_.pointedItem()) sellZb = make<SellZb>(*position);
 }
 
 void Produce::craft(const EquipmentRow& item) {
@@ -146,5 +158,5 @@ void Produce::craft(const EquipmentRow& item) {
     Game::money -= item.zbRecipe->money;
     const bool startsAPage = !Rw::t_zb.empty() && Rw::t_zb.size() % StorageGrid::kCells == 0;
     if (startsAPage) ++storage_.pager.page;
-    producing_ = make<Producing>(Equipment::takeCopy(item.zbId));
+    producing = make<Producing>(Equipment::takeCopy(item.zbId));
 }

@@ -24,7 +24,6 @@ public:
 private:
     static constexpr int kRecipeRows = 6;
 
-    int recipeCount() const { return static_cast<int>(p_zb.size()); }
     /// The template in a row of the recipe list; null past the end.
     const EquipmentRow* recipeIn(int row) const;
     Node& recipeRow(int row) const { return child(cat("list.mc", row)); }
@@ -37,8 +36,8 @@ private:
     void craft(const EquipmentRow& item);
 
     std::vector<int> p_zb;  ///< The templates that have a recipe.
-    Pager recipes_{kRecipeRows};
+    Pager recipes_{child("list"), kRecipeRows};
     StorageGrid storage_;
-    Ref<Clip> producing_;  ///< The progress window
-    Ref<Clip> sellZb_;     ///< and the sale dialog, while they are open.
+    Ref<Clip> producing;  ///< The progress window
+    Ref<Clip> sellZb;     ///< and the sale dialog, while they are open.
 };

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kRows = 8;
 constexpr int kLeader = 0;
 
 }  // namespace
@@ -21,12 +20,7 @@ Rw_list::Rw_list(Plot& plot) : Clip("Rw_list"), plot_(&plot), roster_(Rw::t_rw) 
     chooseFixedUnits();
     showPage();
 
-    for (int row = 0; row < kRows; ++row) {
-        onRelease(child(cat("b", row)), [this, row] { toggle(unitInRow(row)); });
-    }
-    onRelease(child("b_up"), [this] { turnPage(-1); });
-    onRelease(child("b_down"), [this] { turnPage(1); });
-    onRelease(child("ok"), [this] { deploy(); });
+    onRelease(*this, [this] { mouseUp(); });
 }
 
 void Rw_list::chooseFixedUnits() {
@@ -47,16 +41,14 @@ bool Rw_list::isFixed(const Rw& unit) const {
     return std::find(chosen_.begin(), end, &unit) != end;
 }
 
-int Rw_list::pageCount() const { return (static_cast<int>(roster_.size()) - 1) / kRows + 1; }
-
 Rw* Rw_list::unitInRow(int row) const {
-    const size_t position = page_ * kRows + row;
-    return position < roster_.size() ? roster_[position].get() : nullptr;
+    const std::optional<int> position = pager_.entryIn(row);
+    return position ? roster_[*position].get() : nullptr;
 }
 
 void Rw_list::showPage() {
+    pager_.show(roster_.size());
     for (int row = 0; row < kRows; ++row) showRow(child(cat("b", row)), unitInRow(row));
-    field("tf_page").text = cat(page_ + 1, "/", pageCount());
     field("t_count").text = cat("已选择 ", chosen_.size(), "/", plot_->maxRw);
     field("ok").color = chosen_.empty() ? colors::kDisabled : colors::kWhite;
 }
@@ -80,6 +72,14 @@ void Rw_list::showRow(Node& row, const Rw* unit) const {
     row.field("lv").text = cat("Lv", unit->level);
 }
 
+void Rw_list::mouseUp() {
+    if (child("ok").pointerInBox()) return deploy();
+    if (pager_.click()) return showPage();
+    for (int row = 0; row < kRows; ++row) {
+        if (child(cat("b", row)).pointerInBox()) return toggle(unitInRow(row));
+    }
+}
+
 void Rw_list::toggle(Rw* unit) {
     if (!unit || isFixed(*unit) || unit->ztt == 0) return;
     if (isChosen(*unit)) {
@@ -89,11 +89,6 @@ void Rw_list::toggle(Rw* unit) {
         chosen_.push_back(unit);
         ++sendRw;
     }
-    showPage();
-}
-
-void Rw_list::turnPage(int by) {
-    page_ = std::clamp(page_ + by, 0, pageCount() - 1);
     showPage();
 }
 

@@ -10,7 +10,6 @@ namespace {
 enum TipsFrame { TipsClosed = 1, TipsOpen };
 
 constexpr Color kVacant = 0x8A7F96;
-constexpr Color kFilled = 0xFFF6E4;
 constexpr Color kTrouble = 0xFF9C8A;
 
 std::string labelOf(const MemorySlot& memory) {
@@ -44,7 +43,9 @@ void SL_MC::showSlots() {
         Node& slot = button(number);
         slot.field("num").text = cat(number);
         slot.field("m").text = labelOf(memory);
-        slot.field("m").color = memory.damage ? kTrouble : memory.isEmpty() ? kVacant : kFilled;
+        slot.field("m").color = memory.damage      ? kTrouble
+                                : memory.isEmpty() ? kVacant
+                                                   : colors::kText;
         slot.field("d").text = memory.isEmpty() ? "Date:" : memory.slot.b_d;
         slot.field("d").alpha = memory.isEmpty() ? 0.6 : 1;
         slot.field("l").text = number == SL::kAutoSlot && memory.slot.saved ? "自动存档" : "";
@@ -98,8 +99,6 @@ void SL_MC::load() {
         const char* why = fault->kind == SlotFault::NoBattle ? "没有可继续的战斗" : "档案已损坏";
         return refuse(cat("无法读取档案", select, "\n", why));
     }
-    // Every load is counted in the store.
-    if (!Game::sl->flush()) return refuse("读取失败\n请检查存储空间后重试");
     Game::sl->f_load(memory.slot);
     Sounds::f_sound("确定");
     close();

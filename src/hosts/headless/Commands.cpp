@@ -28,18 +28,30 @@ class Arguments {
 public:
     explicit Arguments(const std::string& line) : words_(line) {}
 
+    std::string word() {
+        std::string text;
+        require(static_cast<bool>(words_ >> text), "an argument is missing");
+        return text;
+    }
+
     template <class T>
-    T next() {
+    T number() {
+        std::istringstream digits(word());
         T value{};
-        require(static_cast<bool>(words_ >> value), "an argument is missing or malformed");
+        require(digits >> value && digits.eof(), "a number is malformed");
         return value;
     }
 
-    Point point() { return {next<double>(), next<double>()}; }
+    Point point() {
+        constexpr double kFarthest = 1e6;
+        const Point at{number<double>(), number<double>()};
+        require(std::max(std::abs(at.x), std::abs(at.y)) <= kFarthest, "that is too far away");
+        return at;
+    }
 
     std::string rest() {
         std::string text;
-        std::getline(words_ >> std::ws, text);
+        std::getline(words_ >> std::ws, text, '\r');
         return text;
     }
 
@@ -112,7 +124,7 @@ void deliverCloudSlot(int index, const std::string& file) {
 /// Shows any clip above the game, in place of the last one shown so; "none" shows none.
 void preview(Arguments& arguments) {
     if (Node* old = platform::display().find("preview")) old->dismiss();
-    const auto name = arguments.next<std::string>();
+    const auto name = arguments.word();
     if (name == "none") return;
     require(platform::package().find("clip/" + name).has_value(), "there is no such clip");
     const Point at = arguments.point();
@@ -124,16 +136,16 @@ void preview(Arguments& arguments) {
 }
 
 Json run(Driver& driver, Arguments arguments) {
-    const auto command = arguments.next<std::string>();
+    const auto command = arguments.word();
     if (command == "state") return stateJson(driver);
     if (command == "slot") return Json::parse(Game::sl->currentSlotJson());
     if (command == "where") {
-        const Node* node = Driver::find(arguments.next<std::string>());
+        const Node* node = Driver::find(arguments.word());
         require(node, "nothing of that name is shown");
         return {{"x", Driver::centreOf(*node).x}, {"y", Driver::centreOf(*node).y}};
     }
     if (command == "frames") {
-        const int count = arguments.next<int>();
+        const int count = arguments.number<int>();
         require(count >= 0, "time runs forwards");
         driver.frames(count);
     } else if (command == "move") {
@@ -145,15 +157,15 @@ Json run(Driver& driver, Arguments arguments) {
     } else if (command == "click") {
         driver.click(arguments.point());
     } else if (command == "tap") {
-        require(driver.tap(arguments.next<std::string>()), "nothing of that name is shown");
+        require(driver.tap(arguments.word()), "nothing of that name is shown");
     } else if (command == "cell") {
-        const Cell cell{arguments.next<int>(), arguments.next<int>()};
+        const Cell cell{arguments.number<int>(), arguments.number<int>()};
         require(driver.cell(cell), "there is no such cell");
     } else if (command == "type") {
-        const auto path = arguments.next<std::string>();
+        const auto path = arguments.word();
         require(driver.type(path, arguments.rest()), "no input field of that name is shown");
     } else if (command == "cloud") {
-        const int index = arguments.next<int>();
+        const int index = arguments.number<int>();
         deliverCloudSlot(index, arguments.rest());
     } else if (command == "shot") {
         require(driver.offscreen(), "there are no usable graphics");
