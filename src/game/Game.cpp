@@ -24,6 +24,8 @@ constexpr int kLastStartStage = 13;
 
 /// The optional debug field of the title, which chooses the stage that a new game starts before.
 void readStartStage(Text& field) {
+    // The field keeps the keyboard beneath the prologue and the curtain, when the stage is settled.
+    if (Game::qianyan || Game::sl->loaded || Game::turn) return;
     char* rest = nullptr;
     const double number = std::strtod(field.text.c_str(), &rest);
     const bool valid = *rest == '\0' && number >= 1 && number < kLastStartStage + 1;

@@ -47,6 +47,14 @@ TEST_F(ShellTest, TheIntrosMusicPlaysOnIntoTheTitleAndRestartsOnAReturn) {
     EXPECT_EQ(Game::money, 10000);
 }
 
+TEST_F(ShellTest, TheStartStageFieldHasNoSayOnceTheGameHasBegun) {
+    toTitle();
+    tap("newGame");
+    tap("JobMC.ok");
+    game.type("xg.t", "1");
+    EXPECT_EQ(Game::gameStage, 1);
+}
+
 TEST_F(ShellTest, TheStartStageFieldChoosesTheRoster) {
     toTitle();
     for (const char* rubbish : {"0", "14", "x", "3x"}) {
