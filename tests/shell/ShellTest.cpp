@@ -152,6 +152,15 @@ TEST_F(ShellTest, EverySoundInThePackageHasAKeyAndEveryKeyItsSound) {
     EXPECT_THAT(platform::package().list("sound/"), testing::ElementsAreArray(played));
 }
 
+TEST_F(ShellTest, EveryMapHasAPictureOfItsGridsSize) {
+    for (const std::string& file : platform::package().list("maps/")) {
+        const auto rows = MapFile::parse(platform::package().get("maps/" + file)).rows;
+        const auto picture = make<Picture>("maps." + file.substr(0, file.find('.')));
+        EXPECT_EQ(picture->width(), rows[0].size() * Main::wh) << file;
+        EXPECT_EQ(picture->height(), rows.size() * Main::wh) << file;
+    }
+}
+
 TEST_F(ShellTest, EveryFrameScriptThatAClipNamesIsDefined) {
     for (const std::string& name : platform::package().list(platform::Timeline::kFolder)) {
         for (const auto& script : platform::baked<platform::Timeline>(name).scripts) {

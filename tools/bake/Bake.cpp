@@ -87,7 +87,6 @@ private:
             const std::string source = readFile(file);
             oven_.add(file, tools + source, [=, props = assets_ / "maps/props"] {
                 const MapFile map = MapFile::parse(source);
-                if (map.theme.empty()) return Entries{};
                 const PictureRecipe recipe{
                     .box = {0, 0, kCellSize * map.rows[0].size(), kCellSize * map.rows.size()},
                     .density = kMapDensity,
