@@ -70,7 +70,7 @@ void FightScene::f() {
     }
     if (atLastFrame() && zt == Running) endExchange();
     if (label() != "change") return;
-    if (attack_MC && attack_MC->parent()) return stop();
+    if (attack_MC && !attack_MC->endIfOver()) return stop();
     attack_MC = nullptr;
     play();
     f_change();

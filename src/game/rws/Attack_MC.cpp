@@ -40,13 +40,19 @@ Attack_MC::Attack_MC(Rw& striker, Rw* target, Cell aim, int animation)
 Attack_MC::~Attack_MC() { hideLightning(); }
 
 void Attack_MC::f() {
+    if (!endIfOver()) followLabel();
+}
+
+bool Attack_MC::endIfOver() {
+    if (!parent()) return true;
     Clip& animation = clip("mc");
-    if (!animation.atLastFrame()) return followLabel();
+    if (!animation.atLastFrame()) return false;
     if (restoresStriker) restore(*mc1);
     if (mc2) restore(*mc2);
     animation.stop();
     hideLightning();
     dismiss();
+    return true;
 }
 
 void Attack_MC::followLabel() {

@@ -21,6 +21,10 @@ public:
     const Point to;
     bool restoresStriker = false;  ///< At the end; otherwise that is left to the scene.
 
+    /// Whether the animation is over; if so, the host is gone. The scene asks before the host's own
+    /// turn in the frame, so that no empty frame comes between the impact and the hit.
+    bool endIfOver();
+
     /// The lightning overlay goes with the host at the latest.
     void showLightning();
     void hideLightning();
