@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "GameTest.h"
+#include "game/plots/Plot.h"
 #include "game/table/Produce.h"
 #include "random/RandomPlayer.h"
 
@@ -56,6 +57,30 @@ void favourParty() {
         unit->rest();
     }
     for (MaterialRow& material : Produce::cl) material.clCount += 200;
+}
+
+/// The enemies that have no twin in the stage, who are those with talks and events, or else all.
+Units notableEnemies() {
+    const std::vector<int> characters = Plot::charactersOf(Main::mc_arr);
+    Units units = Main::mc_arr;
+    std::erase_if(units, [&](const Ref<Rw>& unit) {
+        return std::count(characters.begin(), characters.end(), unit->index) > 1;
+    });
+    return units.empty() ? Main::mc_arr : units;
+}
+
+/// Puts the party beside them: a random walk seldom gets that far.
+void dropBehindTheLines(Dice& dice) {
+    if (Game::zt != SceneBattle || Game::mota || Main::mc_arr.empty()) return;
+    const Units enemies = notableEnemies();
+    for (const auto& unit : Main::p_arr) {
+        const auto cell = Plot::change_wz(*unit, dice.oneOf(enemies)->cell());
+        if (!cell) continue;
+        std::swap(Main::mapArr[unit->cell()].dx.dxSide, Main::mapArr[*cell].dx.dxSide);
+        unit->py = cell->row;
+        unit->px = cell->col;
+        unit->moveTo(Main::corner(*cell));
+    }
 }
 
 class RandomPlay : public GameTest, public testing::WithParamInterface<Start> {
@@ -121,7 +146,9 @@ private:
         for (int bursts = dice.between(4, 80); bursts > 0; --bursts) {
             random.burst(dice.between(30, kFramesPerMinute));
             if (hand.framesPlayed() >= lastFrame) return;
-            if (dice.percent(40)) plain.comeToRest();
+            if (dice.percent(60)) continue;
+            plain.comeToRest();
+            if (dice.percent(30)) dropBehindTheLines(dice);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "random/RandomPlayer.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "game/Game.h"
 #include "game/Main.h"
@@ -8,6 +9,7 @@
 #include "game/S_map.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
+#include "game/save/SlotCheck.h"
 #include "game/table/JS_List.h"
 #include "game/table/Tips.h"
 
@@ -26,7 +28,7 @@ Paths waysOn(const Node& window) {
         {"Option", {"b_save", "b_save", "b_save", "b_load", "b_load", "b_load", "back", "end"}},
         {"Produce", {"mc0.btn", "mc1.btn", "mc3.btn", "mc5.btn", "cells.c0", "cells.c1"}},
         {"Rw_list", {"b0", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b_down", "ok"}},
-        {"SL_MC", {"tips.yes", "tips.yes", "tips.yes", "b1", "b2", "b3", "back_btn"}},
+        {"SL_MC", {"tips.yes", "tips.yes", "tips.yes", "b1", "b2", "b3", "b4", "back_btn"}},
         {"SellZb", {"ok"}},
         {"Tips", {"tt"}},
         {"Window", {"wp.b0", "wp.b1", "wp.b2", "wp.b3", "wp.b4"}}};
@@ -41,6 +43,18 @@ bool leadsAway(const Node& window) {
         return window.className() == "Option" || window.className() == "SL_MC";
     const int mode = static_cast<const Clip&>(window).frame() - 1;
     return mode != Tips::EndTurn && mode != Tips::AutoBattle;
+}
+
+/// The portal may save at any moment. The slot comes back as number 4.
+void saveThroughCloud() {
+    constexpr int kSlot = 4;
+    if (Game::sl->loaded) return;
+    Game::portalEvents({std::string(PortalEvent::kSlotArrived),
+                        PortalEvent::Slot{kSlot - 1, Game::sl->currentSlotJson()}});
+    const auto refusal = faultOf(Game::sl->memorySlot(kSlot));
+    if (refusal && refusal->kind == SlotFault::Damaged) {
+        throw std::runtime_error("a cloud save was made with " + refusal->detail);
+    }
 }
 
 void gatherNamedParts(const Node& top, std::vector<const Node*>& parts) {
@@ -115,6 +129,7 @@ void RandomPlayer::burst(int frames) {
     haste_ = dice_.oneOf(std::array{10, 50, 90});
     for (const int end = hand_.framesPlayed() + frames; hand_.framesPlayed() < end;) {
         gesture();
+        if (restless_ && dice_.below(200) == 0) saveThroughCloud();
         pause();
     }
 }
