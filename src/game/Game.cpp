@@ -157,7 +157,7 @@ void Game::submitScore() {
 }
 
 void Game::save_Quarn() {
-    if (serviceHold) serviceHold->saveData("存档", sl->currentSlotJson());
+    if (serviceHold) serviceHold->saveData("存档", sl->cloudSlotJson());
 }
 
 void Game::load_Quarn() {

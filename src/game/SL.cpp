@@ -8,6 +8,17 @@
 #include "game/save/LiveState.h"
 #include "game/save/SlotText.h"
 
+namespace {
+
+bool battleIsInMotion() {
+    if (Game::zt != SceneBattle) return false;
+    const bool acting =
+        Main::zt == BattleWalking || Main::zt == BattleConfirmed || Main::zt == BattleStrike;
+    return acting || Main::AI || Main::gd || PlotMC::zt != ScriptIdle;
+}
+
+}  // namespace
+
 SL::SL() {
     for (int number = 1; number <= kMemorySlots; ++number) {
         memorySlot(number) = readSlot(sss.slotText(number));
@@ -81,6 +92,15 @@ SaveSlot SL::currentSlot() const {
 }
 
 std::string SL::currentSlotJson() const { return writeSlot(currentSlot()); }
+
+std::string SL::cloudSlotJson() const {
+    if (!battleIsInMotion()) return currentSlotJson();
+    const SaveSlot& autosave = slots_[kAutoSlot - 1].slot;
+    if (autosave.saved && autosave.num == Game::num) return writeSlot(autosave);
+    SaveSlot slot = currentSlot();
+    slot.pl = slot.mc = slot.pp = slot.mmc = {};
+    return writeSlot(slot);
+}
 
 void SL::receiveCloudSlot(int index, std::string_view json) {
     if (loaded || index < 0 || index >= kMemorySlots) return;

@@ -42,6 +42,9 @@ public:
 
     /// The slot that `f_save` would write now.
     std::string currentSlotJson() const;
+    /// The same, for the portal, which asks at any moment. No load can resume half a walk, fight or
+    /// script, so meanwhile it gets this battle's autosave or, before the first, no battle.
+    std::string cloudSlotJson() const;
     /// Puts a slot from the portal's cloud, unchecked outside input, into memory slot `index` + 1.
     void receiveCloudSlot(int index, std::string_view json);
 
