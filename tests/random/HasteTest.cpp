@@ -1,6 +1,8 @@
-// Clicks at moments that the random player has found to be awkward.
+// Input at moments that the random player has found to be awkward.
 
 #include "GameTest.h"
+#include "game/SL.h"
+#include "game/save/SlotCheck.h"
 
 namespace {
 
@@ -22,6 +24,23 @@ TEST_F(Haste, AClickAsALoadsCurtainOpensLeavesNoMenuOverAnIdleBattle) {
     clickAtOnce(inView(Main::p_arr.front()->cell()));
     game.frames();
     EXPECT_EQ(shown("Menu"), Main::zt == BattleBusy);
+}
+
+TEST_F(Haste, ACloudSaveInTheMidstOfThingsHoldsOnlyWhatCanBeResumed) {
+    const auto cloudSave = [] { return readSlot(Game::sl->cloudSlotJson()); };
+    toCamp(3);
+    depart();
+    proceedUntil([] { return shown("Rw_list"); });
+    EXPECT_EQ(faultOf(cloudSave()).value().kind, SlotFault::NoBattle);
+
+    proceedUntil(playersMove);
+    const int atRoundsStart = Game::money++;
+    EXPECT_EQ(cloudSave().slot.money, Game::money);
+    tap("b_menu.fin");
+    tap("Tips.tt");
+    until([] { return Main::player != nullptr; });
+    EXPECT_EQ(cloudSave().slot.money, atRoundsStart);
+    EXPECT_FALSE(faultOf(cloudSave()));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void saveThroughCloud() {
     constexpr int kSlot = 4;
     if (Game::sl->loaded) return;
     Game::portalEvents({std::string(PortalEvent::kSlotArrived),
-                        PortalEvent::Slot{kSlot - 1, Game::sl->currentSlotJson()}});
+                        PortalEvent::Slot{kSlot - 1, Game::sl->cloudSlotJson()}});
     const auto refusal = faultOf(Game::sl->memorySlot(kSlot));
     if (refusal && refusal->kind == SlotFault::Damaged) {
         throw std::runtime_error("a cloud save was made with " + refusal->detail);
