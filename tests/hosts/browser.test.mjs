@@ -174,7 +174,7 @@ class Twins {
 
   async assertAlike() {
     const unstamped = slot => JSON.parse(JSON.stringify(slot, (key, value) => key === "b_d" ? "" : value));
-    assert.deepEqual(unstamped(await this.slot()), unstamped(await this.drive("slot")));
+    assert.deepEqual(unstamped(await this.slot()), unstamped(await this.drive("cloudSlot")));
     assert.deepEqual(this.complaints, []);
   }
 

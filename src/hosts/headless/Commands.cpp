@@ -139,6 +139,7 @@ Json run(Driver& driver, Arguments arguments) {
     const auto command = arguments.word();
     if (command == "state") return stateJson(driver);
     if (command == "slot") return Json::parse(Game::sl->currentSlotJson());
+    if (command == "cloudSlot") return Json::parse(Game::sl->cloudSlotJson());
     if (command == "where") {
         const Node* node = Driver::find(arguments.word());
         require(node, "nothing of that name is shown");
