@@ -91,6 +91,6 @@ void ScriptedPlayer::equip(int position) {
     const Rw& unit = *Rw::t_rw[position];
     for (int cell = 0; cell < std::min<int>(StorageGrid::kCells, Rw::t_zb.size()); ++cell) {
         const EquipmentRow& item = Rw::t_zb[cell];
-        if (!item.jbEquipped && unit.zb[item.zbPart] == Rw::kNoItem) tap(cat("cells.c", cell));
+        if (!item.jbEquipped && unit.zb[item.zbPart] == Rw::kNoItem) tap(cat("c", cell));
     }
 }

@@ -26,7 +26,7 @@ Paths waysOn(const Node& window) {
         {"JobMC", {"ok"}},
         {"Menu", {"b0", "b0", "b0", "b1", "b1", "b2", "b3", "b4"}},
         {"Option", {"b_save", "b_save", "b_save", "b_load", "b_load", "b_load", "back", "end"}},
-        {"Produce", {"mc0.btn", "mc1.btn", "mc3.btn", "mc5.btn", "cells.c0", "cells.c1"}},
+        {"Produce", {"mc0.btn", "mc1.btn", "mc3.btn", "mc5.btn", "c0", "c1"}},
         {"Rw_list", {"b0", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b_down", "ok"}},
         {"SL_MC", {"tips.yes", "tips.yes", "tips.yes", "b1", "b2", "b3", "b4", "back_btn"}},
         {"SellZb", {"ok"}},
