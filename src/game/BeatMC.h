@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/FightScene.h"
+#include "game/fight/FightScene.h"
 
 /// A duel with its counter-attack, a heal or a resupply. Removes itself when it is over.
 class BeatMC : public FightScene {

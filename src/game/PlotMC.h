@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/TalkBox.h"
 #include "game/plots/Script.h"
+#include "game/script/TalkBox.h"
 
 class PartyPlacement;
 class Plot;
@@ -18,6 +18,7 @@ enum ScriptState {
 };
 
 /// The script player: plays a stage's scripts, tests its events and ends it. `dismiss` stops it.
+/// Its functions are spread over script/ by topic.
 class PlotMC : public Object {
 public:
     PlotMC();
@@ -38,7 +39,7 @@ public:
     void dismiss() override;
 
 private:
-    // The flow of scripts: PlotMC.cpp.
+    // The flow of scripts: Flow.cpp.
     void f();
     void mouseUp();
     void check();
@@ -53,7 +54,7 @@ private:
     const ScriptLine* currentLine() const;
     bool standsOn(std::string_view token) const;
 
-    // The lines: PlotMCLines.cpp.
+    // The lines: Lines.cpp.
     void showPlot();
     void play(const script::Speech& line);
     void play(const script::Narration& line);
@@ -74,7 +75,7 @@ private:
     void beginOp();
     void march();
 
-    // The end of a stage: PlotMCOutcome.cpp.
+    // The end of a stage: Outcome.cpp.
     bool stageIsOver() const;
     void endStage();
     static void changeMan();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/SaveSlot.h"
+#include "game/save/SaveSlot.h"
 #include "game/save/SlotCheck.h"
 #include "game/save/Store.h"
 

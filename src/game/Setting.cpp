@@ -4,13 +4,13 @@
 #include "game/Game.h"
 #include "game/PlotMC.h"
 #include "game/SL.h"
-#include "game/ShowInfo.h"
 #include "game/Sounds.h"
 #include "game/camp/WeaponUpgrade.h"
 #include "game/effect/BaiPing.h"
 #include "game/plots/Ending.h"
 #include "game/rws/Rw.h"
 #include "game/table/Produce.h"
+#include "game/table/ShowInfo.h"
 #include "game/table/Tips.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Arena.h"
-#include "game/BigMap.h"
 #include "game/Gd.h"
-#include "game/S_map.h"
+#include "game/maps/BigMap.h"
+#include "game/maps/S_map.h"
 #include "game/rws/Attack_MC.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameTest.h"
-#include "game/plots/Cast.h"
+#include "game/rws/Cast.h"
 #include "game/table/Produce.h"
 
 class CampTest : public GameTest {

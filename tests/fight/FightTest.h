@@ -2,7 +2,7 @@
 
 #include "GameTest.h"
 #include "game/BeatMC.h"
-#include "game/MapBeatMC.h"
+#include "game/fight/MapBeatMC.h"
 
 /// The first stage's battle, with room in the cabin's hall for fights that a test sets up.
 class FightTest : public GameTest {

@@ -6,7 +6,7 @@
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/PlotMC.h"
-#include "game/S_map.h"
+#include "game/maps/S_map.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
 #include "game/save/SlotCheck.h"

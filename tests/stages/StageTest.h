@@ -2,8 +2,8 @@
 
 #include "GameTest.h"
 #include "game/SL.h"
-#include "game/plots/Cast.h"
 #include "game/plots/Plot.h"
+#include "game/rws/Cast.h"
 #include "game/save/SlotText.h"
 
 inline void PrintTo(Cell cell, std::ostream* out) { *out << cell.row << "," << cell.col; }

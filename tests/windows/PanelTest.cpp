@@ -1,7 +1,7 @@
-#include "game/S_map.h"
-#include "game/ShowInfo.h"
 #include "game/Sounds.h"
+#include "game/maps/S_map.h"
 #include "game/plots/Plot.h"
+#include "game/table/ShowInfo.h"
 #include "windows/WindowsTest.h"
 
 namespace {

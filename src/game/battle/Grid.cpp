@@ -3,13 +3,13 @@
 
 #include "game/Game.h"
 #include "game/Main.h"
-#include "game/MapMC.h"
-#include "game/MapTrim.h"
-#include "game/OpenChest.h"
 #include "game/PlotMC.h"
 #include "game/SL.h"
-#include "game/S_map.h"
 #include "game/effect/Effects.h"
+#include "game/maps/MapMC.h"
+#include "game/maps/MapTrim.h"
+#include "game/maps/OpenChest.h"
+#include "game/maps/S_map.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
 

@@ -4,12 +4,12 @@
 #include "game/Game.h"
 #include "game/Gd.h"
 #include "game/Main.h"
-#include "game/S_map.h"
 #include "game/Sounds.h"
-#include "game/TalkBox.h"
 #include "game/effect/Effects.h"
+#include "game/maps/S_map.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
+#include "game/script/TalkBox.h"
 #include "game/table/Menu.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/camp/Outfitter.h"
 
-#include "game/ShowInfo.h"
 #include "game/Sounds.h"
 #include "game/rws/Rw.h"
+#include "game/table/ShowInfo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/camp/StorageGrid.h"
 
-#include "game/ShowInfo.h"
 #include "game/rws/Rw.h"
+#include "game/table/ShowInfo.h"
 
 void StorageGrid::show() {
     pager.show(Rw::t_zb.size());

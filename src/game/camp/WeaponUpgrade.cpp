@@ -1,8 +1,8 @@
 #include "game/camp/WeaponUpgrade.h"
 
 #include "game/Game.h"
-#include "game/ShowInfo.h"
 #include "game/rws/Rw.h"
+#include "game/table/ShowInfo.h"
 
 namespace {
 

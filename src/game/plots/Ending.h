@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Common.h"
-#include "game/TalkBox.h"
 #include "game/plots/Script.h"
+#include "game/script/TalkBox.h"
 
 /// The last talk, the credits and the way back to the title.
 class Ending : public Clip {

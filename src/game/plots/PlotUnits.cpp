@@ -4,8 +4,8 @@
 
 #include "game/Main.h"
 #include "game/PlotMC.h"
-#include "game/S_map.h"
 #include "game/effect/Effects.h"
+#include "game/maps/S_map.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
 

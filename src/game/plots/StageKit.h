@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "game/Main.h"
-#include "game/plots/Cast.h"
 #include "game/plots/Plot.h"
+#include "game/rws/Cast.h"
 #include "game/rws/Rw.h"
 
 /// Units of one kind, one on each of the cells.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/SaveSlot.h"
+#include "game/save/SaveSlot.h"
 
 // Copies between a slot and the statics of the running game.
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "game/SaveSlot.h"
+#include "game/save/SaveSlot.h"
 
 /// The save format: every key and column once, in order, with the values it may take.
 ///

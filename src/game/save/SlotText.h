@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/SaveSlot.h"
+#include "game/save/SaveSlot.h"
 
 /// What a slot's text turned out to hold.
 struct MemorySlot {

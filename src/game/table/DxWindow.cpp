@@ -4,10 +4,10 @@
 
 #include "game/Game.h"
 #include "game/Main.h"
-#include "game/MapMC.h"
-#include "game/ShowInfo.h"
+#include "game/maps/MapMC.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
+#include "game/table/ShowInfo.h"
 
 namespace {
 

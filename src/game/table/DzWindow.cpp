@@ -6,10 +6,10 @@
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/PlotMC.h"
-#include "game/ShowInfo.h"
 #include "game/effect/Arrow.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
+#include "game/table/ShowInfo.h"
 #include "game/table/Window.h"
 
 namespace {

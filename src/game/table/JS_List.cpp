@@ -2,10 +2,10 @@
 
 #include "game/Game.h"
 #include "game/Main.h"
-#include "game/ShowInfo.h"
 #include "game/Sounds.h"
 #include "game/rws/Rw.h"
 #include "game/table/Menu.h"
+#include "game/table/ShowInfo.h"
 
 namespace {
 

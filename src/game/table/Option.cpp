@@ -1,10 +1,10 @@
 #include "game/table/Option.h"
 
-#include "game/BigMap.h"
 #include "game/Game.h"
 #include "game/Main.h"
-#include "game/S_map.h"
 #include "game/Sounds.h"
+#include "game/maps/BigMap.h"
+#include "game/maps/S_map.h"
 #include "game/table/SL_MC.h"
 #include "game/table/Tips.h"
 

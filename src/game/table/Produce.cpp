@@ -1,10 +1,10 @@
 #include "game/table/Produce.h"
 
 #include "game/Game.h"
-#include "game/ShowInfo.h"
 #include "game/rws/Rw.h"
 #include "game/table/Producing.h"
 #include "game/table/SellZb.h"
+#include "game/table/ShowInfo.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/table/Producing.h"
 
 #include "game/Game.h"
-#include "game/ShowInfo.h"
 #include "game/Sounds.h"
+#include "game/table/ShowInfo.h"
 
 Producing::Producing(const EquipmentRow& item) : Clip("Producing") {
     ShowInfo::showZbCell(child("pic"), &item);

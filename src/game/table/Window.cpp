@@ -4,10 +4,10 @@
 
 #include "game/Game.h"
 #include "game/Main.h"
-#include "game/ShowInfo.h"
 #include "game/effect/Arrow.h"
 #include "game/rws/Rw.h"
 #include "game/table/Menu.h"
+#include "game/table/ShowInfo.h"
 
 Window::Window(Rw& unit, Page page)
     : Clip("Window"), pl(&unit), picksCounter_(Main::zt == BattleForecast) {

@@ -1,8 +1,8 @@
 // The fight with a dungeon's guard: its force, scattered over an arena, against the whole party.
 
-#include "game/SaveSlot.h"
 #include "game/plots/StageKit.h"
 #include "game/plots/Stages.h"
+#include "game/save/SaveSlot.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The names by which the stages' tables call characters and things.
+/// The names by which the tables and the rules call characters and things.
 namespace cast {
 
 enum Character : int {

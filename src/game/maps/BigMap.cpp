@@ -1,4 +1,4 @@
-#include "game/BigMap.h"
+#include "game/maps/BigMap.h"
 
 #include "game/Game.h"
 #include "game/Main.h"

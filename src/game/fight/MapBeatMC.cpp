@@ -1,4 +1,4 @@
-#include "game/MapBeatMC.h"
+#include "game/fight/MapBeatMC.h"
 
 #include <algorithm>
 

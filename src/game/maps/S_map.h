@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/MapOverview.h"
+#include "game/maps/MapOverview.h"
 
 /// The minimap: frame 1 shown, frame 2 hidden. Dragging on it moves the camera.
 class S_map : public MapOverview {

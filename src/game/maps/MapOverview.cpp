@@ -1,7 +1,7 @@
-#include "game/MapOverview.h"
+#include "game/maps/MapOverview.h"
 
 #include "game/Main.h"
-#include "game/MapMC.h"
+#include "game/maps/MapMC.h"
 #include "game/rws/Rw.h"
 
 void MapOverview::fill(double boxSide) {

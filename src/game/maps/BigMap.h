@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/MapOverview.h"
+#include "game/maps/MapOverview.h"
 
 /// The overview map. The next click closes it.
 class BigMap : public MapOverview {

@@ -1,4 +1,4 @@
-#include "game/MapTrim.h"
+#include "game/maps/MapTrim.h"
 
 #include "game/Main.h"
 #include "game/plots/Plot.h"

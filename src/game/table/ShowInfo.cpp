@@ -1,4 +1,4 @@
-#include "game/ShowInfo.h"
+#include "game/table/ShowInfo.h"
 
 #include <algorithm>
 

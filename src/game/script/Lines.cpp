@@ -2,11 +2,11 @@
 
 #include "game/Game.h"
 #include "game/Main.h"
-#include "game/PartyPlacement.h"
 #include "game/PlotMC.h"
 #include "game/Sounds.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
+#include "game/script/PartyPlacement.h"
 #include "game/table/AimMC.h"
 #include "game/table/Rw_list.h"
 #include "game/table/TongJi.h"

@@ -1,4 +1,4 @@
-#include "game/S_map.h"
+#include "game/maps/S_map.h"
 
 #include <cmath>
 

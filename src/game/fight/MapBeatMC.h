@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/FightScene.h"
+#include "game/fight/FightScene.h"
 
 /// An area attack: one animation, then a blow for each target. Removes itself when it is over.
 class MapBeatMC : public FightScene {

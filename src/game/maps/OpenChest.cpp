@@ -1,4 +1,4 @@
-#include "game/OpenChest.h"
+#include "game/maps/OpenChest.h"
 
 #include <algorithm>
 

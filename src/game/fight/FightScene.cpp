@@ -1,4 +1,4 @@
-#include "game/FightScene.h"
+#include "game/fight/FightScene.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "game/PartyPlacement.h"
+#include "game/script/PartyPlacement.h"
 
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/PlotMC.h"
-#include "game/S_map.h"
+#include "game/maps/S_map.h"
 #include "game/plots/Plot.h"
 #include "game/rws/Rw.h"
 #include "game/table/DingWei.h"

@@ -1,4 +1,4 @@
-#include "game/MapMC.h"
+#include "game/maps/MapMC.h"
 
 #include "game/plots/Plot.h"
 

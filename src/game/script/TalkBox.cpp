@@ -1,4 +1,4 @@
-#include "game/TalkBox.h"
+#include "game/script/TalkBox.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // When scripts start and end.
 
-#include "game/PlotMC.h"
-
 #include "game/Game.h"
 #include "game/Main.h"
-#include "game/PartyPlacement.h"
+#include "game/PlotMC.h"
 #include "game/SL.h"
-#include "game/S_map.h"
 #include "game/Sounds.h"
+#include "game/maps/S_map.h"
 #include "game/plots/Plot.h"
+#include "game/script/PartyPlacement.h"
 #include "game/worldMap/WorldMap.h"
 
 namespace {
