@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/Cell.h"
@@ -29,6 +30,18 @@ using platform::Tint;
 
 class Rw;
 using Units = std::vector<Ref<Rw>>;
+
+/// Whether the pointer is in a button's box. False for one that the window leaves out.
+inline bool pointerOn(const Node& window, std::string_view button) {
+    const Node* node = window.find(button);
+    return node && node->pointerInBox();
+}
+
+/// Dismisses the object, if there is one, and lets go of it.
+template <class T>
+void drop(Ref<T>& object) {
+    if (object) std::exchange(object, nullptr)->dismiss();
+}
 
 /// For each position, swaps with every later one for which `outOfOrder(earlier, later)`. It is not
 /// stable, and players see the order it leaves ties in, so no library sort will do in its place.

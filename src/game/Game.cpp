@@ -102,7 +102,7 @@ void Game::enterScene() {
             Sounds::f_bgm("m_过场音乐");
             break;
         case SceneBattle:
-            if (qianyan) std::exchange(qianyan, nullptr)->dismiss();
+            drop(qianyan);
             tf = &MC->clip("tf");
             make<Main>();
             Sounds::getStageBGM();

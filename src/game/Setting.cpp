@@ -54,11 +54,6 @@ Setting::Setting() : scene_(*Game::MC), info_(scene_.clip("info")) {
     onFrame(scene_, [this] { f(); });
 }
 
-bool Setting::on(std::string_view button) const {
-    const Node* node = scene_.find(button);
-    return node && node->pointerInBox();
-}
-
 void Setting::showHeadlines() {
     if (Game::nowStage > 0) {
         scene_.field("gl").text = cat("第", Game::nowStage, "关 ", Game::nowStageName, " 完成");

@@ -15,7 +15,7 @@ private:
     enum Tab { InfoTab = 1, WeaponTab, EquipmentTab };
     enum State { Listing, Informing, PickingWeapon, Upgrading, Equipping };
 
-    bool on(std::string_view button) const;
+    bool on(std::string_view button) const { return pointerOn(scene_, button); }
     void showHeadlines();
     void f();
     void mouseUp();

@@ -9,11 +9,7 @@
 
 namespace {
 
-/// False for an optional button that the scene leaves out.
-bool pointerOn(std::string_view button) {
-    const Node* node = Game::MC->find(button);
-    return node && node->pointerInBox();
-}
+bool on(std::string_view button) { return pointerOn(*Game::MC, button); }
 
 }  // namespace
 
@@ -26,24 +22,24 @@ Title::Title() {
 void Title::f() {
     if (Game::sl->loaded) return dismiss();
     for (const char* button : {"newGame", "loadGame", "theCharts", "moreGames", "gljl"}) {
-        if (Game::MC->find(button)) Game::MC->clip(button).show(pointerOn(button) ? 2 : 1);
+        if (Game::MC->find(button)) Game::MC->clip(button).show(on(button) ? 2 : 1);
     }
 }
 
 void Title::mouseUp() {
-    if (pointerOn("newGame")) {
+    if (on("newGame")) {
         make<JobMC>();
         Sounds::f_sound("确定");
         dismiss();
-    } else if (pointerOn("loadGame")) {
+    } else if (on("loadGame")) {
         Sounds::f_sound("确定");
         make<SL_MC>(SL_MC::Load);
-    } else if (pointerOn("theCharts")) {
+    } else if (on("theCharts")) {
         if (Game::serviceHold) Game::serviceHold->showSort();
-    } else if (pointerOn("moreGames")) {
+    } else if (on("moreGames")) {
         if (Game::serviceHold) Game::serviceHold->showGameList();
         if (Game::openTilvoService) Game::openTilvoService->recomGame();
-    } else if (pointerOn("gljl")) {
+    } else if (on("gljl")) {
         Sounds::f_sound("确定");
         make<Tips>(Tips::Guide);
     }

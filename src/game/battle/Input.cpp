@@ -72,20 +72,17 @@ void Main::mouseUp() {
 }
 
 void Main::clickBar() {
-    const auto clicked = [&bar = Game::MC->child("b_menu")](std::string_view name) {
-        const Node* button = bar.find(name);
-        return button && button->pointerInBox();
-    };
-    if (clicked("option")) {
+    const Node& bar = Game::MC->child("b_menu");
+    if (pointerOn(bar, "option")) {
         make<Option>();
-    } else if (clicked("fin") && !Game::mota) {
+    } else if (pointerOn(bar, "fin") && !Game::mota) {
         if (Arrow::zt == TutorialEndTurn) Arrow::zt = TutorialEndTurnOk;
         make<Tips>(Tips::EndTurn);
-    } else if (clicked("AI") && !Game::mota) {
+    } else if (pointerOn(bar, "AI") && !Game::mota) {
         make<Tips>(Tips::AutoBattle);
-    } else if (clicked("aim")) {
+    } else if (pointerOn(bar, "aim")) {
         make<AimMC>(Plot::t_aim);
-    } else if (clicked("win")) {
+    } else if (pointerOn(bar, "win")) {
         testWin = true;
     }
 }

@@ -18,12 +18,6 @@ namespace {
 constexpr int kPhaseTick = 200;
 constexpr int kWalkTick = 30;
 
-template <class T>
-void drop(Ref<T>& object) {
-    if (object) object->dismiss();
-    object = nullptr;
-}
-
 }  // namespace
 
 Main::Main() {

@@ -73,8 +73,7 @@ void Ending::nextSlide() {
 }
 
 void Ending::mouseUp() {
-    const Node* back = find("back");
-    if (!back || !back->pointerInBox()) return;
+    if (!pointerOn(*this, "back")) return;
     Sounds::f_bgm("clear");
     Game::switchTo(SceneTitle);
     dismiss();

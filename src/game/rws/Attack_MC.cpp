@@ -63,6 +63,4 @@ void Attack_MC::showLightning() {
     if (!lightning_) lightning_ = make<HJ>("闪电");
 }
 
-void Attack_MC::hideLightning() {
-    if (lightning_) std::exchange(lightning_, nullptr)->dismiss();
-}
+void Attack_MC::hideLightning() { drop(lightning_); }

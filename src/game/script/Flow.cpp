@@ -67,9 +67,9 @@ void PlotMC::finishAndStep() {
 void PlotMC::dismiss() {
     // The stage stays readable, but none of the ops that it or we started may go on.
     _plot->stopListening();
-    if (placement_) std::exchange(placement_, nullptr)->dismiss();
-    if (worldMap_) std::exchange(worldMap_, nullptr)->dismiss();
-    if (cue_) std::exchange(cue_, nullptr)->dismiss();
+    drop(placement_);
+    drop(worldMap_);
+    drop(cue_);
     Object::dismiss();
 }
 
@@ -182,8 +182,8 @@ void PlotMC::showCue() {
     if (wanted && !cue_) {
         cue_ = make<Clip>("ClickCue");
         Game::MC->add(cue_);
-    } else if (!wanted && cue_) {
-        std::exchange(cue_, nullptr)->dismiss();
+    } else if (!wanted) {
+        drop(cue_);
     }
 }
 

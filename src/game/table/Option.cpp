@@ -100,8 +100,3 @@ bool Option::leadOn() {
     }
     return true;
 }
-
-bool Option::on(std::string_view button) const {
-    const Node* node = find(button);
-    return node && node->pointerInBox();
-}

@@ -12,5 +12,5 @@ private:
     void mouseUp();
     /// The buttons that close the panel. False when the pointer is on none of them.
     bool leadOn();
-    bool on(std::string_view button) const;
+    bool on(std::string_view button) const { return pointerOn(*this, button); }
 };
