@@ -47,7 +47,7 @@ void BeatMC::f_change() {
     if (!from.weapon().isSupport()) {
         const int damage = strike(from, to);
         from.sub_js(SkillPeriod::Attack);
-        say(to, linesAfter(to, damage));
+        to.showDialogue(linesAfter(to, damage));
         return;
     }
     if (from.weapon().subtype == WeaponSubtype::Heal) {

@@ -6,6 +6,7 @@
 #include "game/Main.h"
 #include "game/Sounds.h"
 #include "game/effect/Shake.h"
+#include "game/script/TalkBox.h"
 #include "game/table/ZLP.h"
 
 namespace {
@@ -80,7 +81,7 @@ void FightScene::playCutIn(Rw& unit, std::string_view cutIn) {
     alpha = 0;
     show(1);
     unit.toFront();
-    say(unit, unit.t_zd);
+    unit.showDialogue(unit.t_zd);
 
     cutIn_ = &Game::tf->clip(cutIn);
     cutIn_->playFrom("start");
@@ -175,11 +176,4 @@ void FightScene::standDown(Rw& unit) {
     Main::showManZt(unit);
 }
 
-void FightScene::say(const Rw& unit, const std::vector<std::string>& lines) {
-    unit.showDialogue(lines);
-    Clip& portrait = Game::tf->clip("pic");
-    portrait.alpha = 1;  // A narration leaves it hidden.
-    portrait.show(unit.portraitFrame());
-}
-
-void FightScene::hideTalk() { Game::tf->alpha = 0; }
+void FightScene::hideTalk() { TalkBox(*Game::tf).hide(); }

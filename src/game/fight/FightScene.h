@@ -41,7 +41,6 @@ protected:
     /// Centres the camera between the two.
     static void f_duiqi(const Rw& one, const Rw& other);
     static void standDown(Rw& unit);
-    static void say(const Rw& unit, const std::vector<std::string>& lines);
     static void hideTalk();
 
     const Ref<Rw> pl;  ///< The unit that began the fight.

@@ -40,7 +40,7 @@ void MapBeatMC::f_change() {
 
 void MapBeatMC::endExchange() {
     Rw& target = *arr[n];
-    if (removeFallen(target, kDeathWaitMs)) return say(target, target.t_die);
+    if (removeFallen(target, kDeathWaitMs)) return target.showDialogue(target.t_die);
     Main::showManZt(target);
     if (n + 1 == arr.size()) return finish();
     ++n;

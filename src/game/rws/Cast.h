@@ -56,6 +56,8 @@ enum Character : int {
     Medic,
 };
 
+inline constexpr Character kLeader = Yunche;
+
 /// Rows of `Game::all_zb`.
 enum Gear : int {
     SmallShield = 0,

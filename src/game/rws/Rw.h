@@ -162,6 +162,7 @@ public:
     void showForm();
     /// Plays one of the body's poses, turned towards the opponent if there is one.
     void showPose(std::string_view label, const Rw* opponent);
+    /// Says one of the lines, drawn at random, in the talk box.
     void showDialogue(const std::vector<std::string>& lines) const;
     /// The dodge wobble.
     void f_miss();

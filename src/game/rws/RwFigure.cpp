@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "game/rws/Rw.h"
+#include "game/script/TalkBox.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ void Rw::showPose(std::string_view label, const Rw* opponent) {
 }
 
 void Rw::showDialogue(const std::vector<std::string>& lines) const {
-    Game::tf->alpha = 1;
-    Game::tf->field("t").text = cat(id, "：", lines.at(randomBelow(std::ssize(lines))));
+    TalkBox(*Game::tf).show(*this, lines.at(randomBelow(std::ssize(lines))));
 }
 
 void Rw::f_miss() {

@@ -1,20 +1,27 @@
 #include "game/script/TalkBox.h"
 
+#include "game/rws/Cast.h"
+#include "game/rws/Rw.h"
+
 namespace {
 
 constexpr int kChoices = 4;
-constexpr int kLeader = 0;
 
 }  // namespace
 
 void TalkBox::show(const script::Speech& speech) {
     showText(script::boxText(speech));
-    showPortrait(speech.speaker);
+    showPortrait(speech.speaker + 1);
 }
 
 void TalkBox::show(const script::Narration& narration) {
     showText(script::boxText(narration));
     box_->child("pic").alpha = 0;
+}
+
+void TalkBox::show(const Rw& unit, std::string_view words) {
+    showText(cat(unit.id, "：", words));
+    showPortrait(unit.portraitFrame());
 }
 
 void TalkBox::showCaption(const std::string& caption) {
@@ -23,7 +30,7 @@ void TalkBox::showCaption(const std::string& caption) {
 
 void TalkBox::offer(const script::Select& select) {
     showText("");
-    showPortrait(kLeader);
+    showPortrait(cast::kLeader + 1);
     setChoices(select);
 }
 
@@ -52,10 +59,10 @@ void TalkBox::showText(std::string text) {
     box_->field("t").text = std::move(text);
 }
 
-void TalkBox::showPortrait(int character) {
+void TalkBox::showPortrait(int frame) {
     Clip& portrait = box_->clip("pic");
     portrait.alpha = 1;
-    portrait.show(character + 1);
+    portrait.show(frame);
 }
 
 void TalkBox::setChoices(const script::Select& select) {

@@ -12,6 +12,8 @@ public:
     void hide() { box_->alpha = 0; }
     void show(const script::Speech& speech);
     void show(const script::Narration& narration);
+    /// A fighter's line, under the name and portrait of its present form.
+    void show(const Rw& unit, std::string_view words);
     /// As a narration, but the portrait stays as it is.
     void showCaption(const std::string& caption);
 
@@ -23,7 +25,7 @@ public:
 
 private:
     void showText(std::string text);
-    void showPortrait(int character);
+    void showPortrait(int frame);
     void setChoices(const script::Select& select);
 
     Ref<Clip> box_;
