@@ -19,7 +19,6 @@ SaveSlot Game::ss_mota;
 
 namespace {
 
-constexpr int kStartingMoney = 10000;
 constexpr int kLastStartStage = 13;
 
 /// The optional debug field of the title, which chooses the stage that a new game starts before.

@@ -47,7 +47,8 @@ public:
     static inline std::string nowStageName;
     static inline int gameStage = 0;  ///< The story stage or, with `fb`, side-stage slot in play.
     static inline std::string gameStageName;
-    static inline int money = 10000;
+    static constexpr int kStartingMoney = 10000;
+    static inline int money = kStartingMoney;
     static inline bool fb = false;    ///< In a side stage.
     static inline bool mota = false;  ///< Exploring a dungeon.
     static inline bool xzc = false;   ///< In a dungeon's small battle.

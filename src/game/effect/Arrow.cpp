@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/SL.h"
+#include "game/rws/CharacterTable.h"
 #include "game/rws/Rw.h"
 
 namespace {
@@ -14,10 +15,7 @@ struct Stand {
     double priestDrop = 0;  ///< A priest's heal comes first and pushes the other rows down.
 };
 
-bool priestLeads() {
-    constexpr int kPriest = 4;
-    return Rw::leaderJob == kPriest;
-}
+bool priestLeads() { return Rw::leaderJob == Priest; }
 
 /// By TutorialStep. The two on the map are the starting cells of the first stage.
 constexpr std::array<Stand, TutorialDone> kStands{{

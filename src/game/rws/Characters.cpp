@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/rws/Arithmetic.h"
+#include "game/rws/Cast.h"
 #include "game/rws/CharacterTable.h"
 #include "game/rws/CharacterText.h"
 #include "game/rws/Rw.h"
@@ -17,8 +18,7 @@ public:
 
 protected:
     Character(const CharacterRow& row, std::vector<SkillSlot> skills) : Rw(row.index) {
-        constexpr int kStargazer = 11;  // 星遥 joins late, and seasoned.
-        if (index == kStargazer) level = 14;
+        if (index == cast::Xingyao) level = 14;  // She joins late, and seasoned.
         id = nameOf(index);
         job = row.job;
         boss = row.boss;
@@ -80,7 +80,7 @@ private:
 /// 墩墩, who can turn into a giant of great strength and feeble weapons.
 class Rw7 final : public Character {
 public:
-    Rw7() : Character(7) { bianShen = 1; }
+    Rw7() : Character(cast::Dundun) { bianShen = 1; }
 
 private:
     void bianShenValue() override {
@@ -121,7 +121,7 @@ private:
 /// 霜华, who in the last battle takes wing and falls silent.
 class Rw12 final : public Character {
 public:
-    Rw12() : Character(12) { bianShen = 1; }
+    Rw12() : Character(cast::Shuanghua) { bianShen = 1; }
 
 private:
     void bianShenValue() override {
@@ -147,9 +147,9 @@ platform::Factory<Rw> characterClasses() {
     for (int character = 0; character < Rw::kCharacters; ++character) {
         classes.define(classOf(character), [character] { return make<Character>(character); });
     }
-    classes.define(classOf(0), classes.of<Rw0>);
-    classes.define(classOf(7), classes.of<Rw7>);
-    classes.define(classOf(12), classes.of<Rw12>);
+    classes.define(classOf(cast::Yunche), classes.of<Rw0>);
+    classes.define(classOf(cast::Dundun), classes.of<Rw7>);
+    classes.define(classOf(cast::Shuanghua), classes.of<Rw12>);
     return classes;
 }
 

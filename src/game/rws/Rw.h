@@ -153,9 +153,7 @@ public:
     // Its figure.
     void show_hp();
     /// Its frame of the clip "Portrait", on which the second forms follow the characters.
-    int portraitFrame() const {
-        return bianShen < 2 ? index + 1 : kCharacters + (index == 7 ? 1 : 2);
-    }
+    int portraitFrame() const;
     /// The acted mark. `haveAction`, which stills the idle animation, is the caller's to set.
     void showActed(bool acted);
     /// The sprite's frame for `bianShen`.

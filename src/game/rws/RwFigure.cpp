@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "game/rws/Cast.h"
 #include "game/rws/Rw.h"
 #include "game/script/TalkBox.h"
 
@@ -28,6 +29,10 @@ void Rw::f() {
 
 void Rw::show_hp() {
     hpMC->child("mc").scaleX = t_hp > 0 ? std::clamp(1.0 * hp / t_hp, 0.0, 1.0) : 0;
+}
+
+int Rw::portraitFrame() const {
+    return bianShen < 2 ? index + 1 : kCharacters + (index == cast::Dundun ? 1 : 2);
 }
 
 void Rw::showActed(bool acted) { MC->child("over").alpha = acted ? 1 : 0; }

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "game/rws/Cast.h"
 #include "game/save/SlotFormat.h"
 
 namespace {
-
-constexpr int kLeader = 0;
 
 bool all(const auto& values, auto test) { return std::all_of(values.begin(), values.end(), test); }
 
@@ -35,7 +34,9 @@ bool isComplete(const WeaponRow& row) {
     return row.wpPower && row.wpHit;
 }
 
-bool hasSecondForm(int character) { return character == 7 || character == 12; }
+bool hasSecondForm(int character) {
+    return character == cast::Dundun || character == cast::Shuanghua;
+}
 
 bool itemsExist(const UnitRecord& unit, const SaveSlot& slot, bool inParty) {
     const bool fromStorage = rosterRecord(slot, unit.index) != nullptr;
@@ -57,7 +58,7 @@ const char* unitFault(const UnitRecord& unit, const SaveSlot& slot, bool inParty
 const char* rosterFault(const SaveSlot& slot) {
     std::vector<int> characters;
     for (const UnitRecord& member : slot.t_rw) characters.push_back(member.index);
-    if (!rosterRecord(slot, kLeader)) return "a roster without the leader";
+    if (!rosterRecord(slot, cast::kLeader)) return "a roster without the leader";
     if (!areDistinct(characters)) return "a character twice in the roster";
     return nullptr;
 }

@@ -6,22 +6,10 @@
 #include "game/SL.h"
 #include "game/effect/GameOver.h"
 #include "game/plots/Plot.h"
+#include "game/rws/Joins.h"
 #include "game/rws/Rw.h"
 
 namespace {
-
-/// A character who joins the party when a stage is over.
-struct Join {
-    int stage;
-    int character;
-    SideCode side;  ///< Where to look before trying the fallen.
-};
-
-constexpr Join kJoins[] = {
-    {1, 5, SidePlayer}, {2, 6, SidePlayer}, {2, 7, SidePlayer},  {2, 8, SidePlayer},
-    {3, 1, SideAlly},   {3, 2, SideAlly},   {5, 9, SideEnemy},   {6, 3, SideEnemy},
-    {7, 19, SideEnemy}, {8, 4, SidePlayer}, {9, 10, SidePlayer}, {10, 11, SidePlayer},
-};
 
 void forgetSideStageScripts(int stage) {
     for (DoneMarks* marks :

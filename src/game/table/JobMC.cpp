@@ -4,6 +4,7 @@
 #include "game/Sounds.h"
 #include "game/Title.h"
 #include "game/plots/Plot.h"
+#include "game/rws/Joins.h"
 #include "game/rws/Rw.h"
 #include "game/table/QianYan.h"
 
@@ -11,33 +12,33 @@ namespace {
 
 constexpr int kLeaderJobs = 5;
 
-struct Member {
-    int character;
-    int afterStage;
-};
-
-constexpr Member kStartingRoster[] = {{0, 0}, {5, 1}, {6, 2},  {7, 2}, {8, 2},  {1, 3},  {2, 3},
-                                      {9, 5}, {3, 6}, {19, 7}, {4, 8}, {10, 9}, {11, 10}};
-/// The captive of stage 10 sits out the stage after it.
-constexpr int kConvalescent = 11;
+/// A campaign that starts at a later stage is given what the earlier ones would have earned.
+constexpr int kMoneyPerStage = 20000;
 constexpr int kStartingLevels[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20};
 
+Rw& addMember(int character, int level) {
+    Rw& unit = *Rw::t_rw.emplace_back(Rw::create(character));
+    unit.level = level;
+    unit.setValue();
+    return unit;
+}
+
 void buildRoster(int stagesWon) {
+    const int level = kStartingLevels[stagesWon];
     Rw::t_rw.clear();
-    for (const Member& member : kStartingRoster) {
-        if (member.afterStage > stagesWon) continue;
-        const auto unit = Rw::create(member.character);
-        if (member.character == kConvalescent && member.afterStage == stagesWon) unit->ztt = 0;
-        unit->level = kStartingLevels[stagesWon];
-        unit->setValue();
-        Rw::t_rw.push_back(unit);
+    addMember(cast::kLeader, level);
+    for (const Join& join : kJoins) {
+        if (join.stage > stagesWon) break;
+        Rw& member = addMember(join.character, level);
+        // The captive sits out the stage after her rescue.
+        if (join.character == cast::Xingyao && join.stage == stagesWon) member.ztt = 0;
     }
 }
 
 void startCampaign() {
     const int stagesWon = Game::nowStage;
     buildRoster(stagesWon);
-    Game::money = 10000 + 20000 * stagesWon;
+    Game::money = Game::kStartingMoney + kMoneyPerStage * stagesWon;
     Plot::em_rcq = stagesWon;
     if (stagesWon > 0) return Game::switchTo(SceneCamp);
     Game::qianyan = make<QianYan>();

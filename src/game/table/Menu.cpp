@@ -7,6 +7,7 @@
 #include "game/Main.h"
 #include "game/effect/Arrow.h"
 #include "game/plots/Plot.h"
+#include "game/rws/Cast.h"
 #include "game/rws/Rw.h"
 
 namespace {
@@ -46,7 +47,8 @@ Menu::Menu(Rw& unit, bool swallow) : Clip("Menu"), list(commandsFor(unit)), b(sw
     Main::zt = BattleBusy;
     moveTo({Main::ww / 2 + Main::wh, Main::hh / 2 - Main::wh});
     showRows();
-    if (unit.index == 0 && (Arrow::zt == TutorialLeader || Arrow::zt == TutorialWeapon)) {
+    if (unit.index == cast::kLeader &&
+        (Arrow::zt == TutorialLeader || Arrow::zt == TutorialWeapon)) {
         Arrow::b_hide = false;
         Arrow::zt = TutorialFightRow;
     }

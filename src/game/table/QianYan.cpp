@@ -2,19 +2,19 @@
 
 #include "game/Game.h"
 #include "game/Sounds.h"
+#include "game/rws/Cast.h"
 
 namespace {
 
 constexpr double kScrollStep = 0.5;
 constexpr double kMusicLine = 490;
 constexpr double kScrollEnd = -650;
-constexpr int kLadyOfTheIsland = 12;
 
 }  // namespace
 
 QianYan::QianYan() : Clip("QianYan") {
     Sounds::f_bgm("clear");
-    clip("mc.rw2").show(kLadyOfTheIsland + 1);
+    clip("mc.rw2").show(cast::Shuanghua + 1);
     field("mc.t").text = platform::package().get("story/prologue.txt");
     Game::STAGE->add(this);
     onFrame([this] { f(); });

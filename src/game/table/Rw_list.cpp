@@ -4,13 +4,10 @@
 #include "game/Main.h"
 #include "game/Sounds.h"
 #include "game/plots/Plot.h"
+#include "game/rws/Cast.h"
 #include "game/rws/Rw.h"
 
-namespace {
-
-constexpr int kLeader = 0;
-
-}  // namespace
+namespace {}  // namespace
 
 Rw_list::Rw_list(Plot& plot) : Clip("Rw_list"), plot_(&plot), roster_(Rw::t_rw) {
     Sounds::f_sound("确定");
@@ -25,7 +22,7 @@ Rw_list::Rw_list(Plot& plot) : Clip("Rw_list"), plot_(&plot), roster_(Rw::t_rw) 
 
 void Rw_list::chooseFixedUnits() {
     chosen_ = Main::p_arr;
-    Rw* leader = Rw::findIn(roster_, kLeader);
+    Rw* leader = Rw::findIn(roster_, cast::kLeader);
     if (!Game::fb && leader && !isChosen(*leader)) chosen_.push_back(leader);
     fixed_ = chosen_.size();
     sendRw = 0;

@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/effect/Arrow.h"
+#include "game/rws/Cast.h"
 #include "game/rws/Rw.h"
 #include "game/table/Menu.h"
 #include "game/table/ShowInfo.h"
@@ -13,7 +14,8 @@ Window::Window(Rw& unit, Page page)
     : Clip("Window"), pl(&unit), picksCounter_(Main::zt == BattleForecast) {
     moveTo({100, 80});
     if (!picksCounter_) Main::zt = BattleBusy;
-    if (unit.index == 0 && Arrow::zt >= TutorialLeader && Arrow::zt <= TutorialAttackOk) {
+    if (unit.index == cast::kLeader && Arrow::zt >= TutorialLeader &&
+        Arrow::zt <= TutorialAttackOk) {
         Arrow::zt = TutorialWeapon;
         if (page == Status) Arrow::b_hide = true;
     }
