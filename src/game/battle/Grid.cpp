@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::string_view kIdle = "一般";
 constexpr double kLift = 8;                   ///< How far a flier floats and a wader sinks.
 constexpr double kOverscroll = 5 * Main::wh;  ///< How far the camera may pass the map's edge.
 
@@ -55,7 +54,7 @@ void place(Rw& unit, SideCode code) {
     Main::js->add(&unit);
     unit.hpMC->show(code);
     unit.show_hp();
-    unit.MC->show(kIdle);
+    unit.MC->show(Rw::kIdlePose);
     Main::showGlowFilter(unit);
     Main::showManZt(unit);
 }
@@ -167,7 +166,7 @@ void Main::showMan(const Units& units, SideCode code, size_t first) {
 
 void Main::showManZt(Rw& unit) {
     Clip& body = *unit.MC;
-    if (body.label() != kIdle) return;
+    if (body.label() != Rw::kIdlePose) return;
     const Cell cell = unit.cell();
     const bool wades = !unit.fly && mapArr.has(cell) && mapArr[cell].terrain == TerrainCode::Water;
     unit.showForm();
@@ -182,7 +181,7 @@ void Main::showGlowFilter(Rw& unit) {
         {{Rank::S, 0xFFFF00}, {Rank::A, 0xFFFFFF}, {Rank::B, 0x00FFFF}}};
     unit.glows.clear();
     for (const auto& [rank, color] : kGlows) {
-        for (const BodyPart part : {PartUpper, PartMiddle, PartLower}) {
+        for (const BodyPart part : kBodyParts) {
             const EquipmentRow* item = Equipment::worn(unit, part);
             if (item && item->zbRank == rank) unit.glows.push_back({color, kBlur});
         }

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr double kWornAlpha = 0.4;
-constexpr std::array kParts{PartUpper, PartMiddle, PartLower};
 
 Node& slotOf(const Node& panel, BodyPart part) {
     return panel.child(cat("zb", static_cast<int>(part)));
@@ -50,7 +49,7 @@ void Outfitter::hover() {
 }
 
 std::optional<BodyPart> Outfitter::pointedSlot() const {
-    for (const BodyPart part : kParts) {
+    for (const BodyPart part : kBodyParts) {
         if (Equipment::worn(*unit_, part) && slotOf(*panel_, part).pointerInBox()) return part;
     }
     return std::nullopt;
@@ -71,7 +70,7 @@ void Outfitter::takeOff(BodyPart part) {
 void Outfitter::showZb() {
     storage_.pager.page = 0;
     storage_.show();
-    for (const BodyPart part : kParts) {
+    for (const BodyPart part : kBodyParts) {
         Node& slot = slotOf(*panel_, part);
         const EquipmentRow* item = Equipment::worn(*unit_, part);
         ShowInfo::showZbCell(slot, item);

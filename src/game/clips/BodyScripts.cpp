@@ -1,7 +1,7 @@
 // The frame scripts of assets/clips/units.json.
 
-#include "game/Common.h"
 #include "game/clips/FrameScripts.h"
+#include "game/rws/Rw.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ void passPoseOn(Clip& body) {
 
 void returnToIdle(Clip& motion) {
     for (Node* above = motion.parent(); above; above = above->parent()) {
-        if (above->find("hp_mc")) return static_cast<Clip*>(above)->show("一般");
+        if (above->find("hp_mc")) return static_cast<Clip*>(above)->show(Rw::kIdlePose);
     }
 }
 

@@ -118,7 +118,7 @@ void defineVariants() {
 
 void defineFighters() {
     define("strikerAttacks", [](Attack_MC& host) { host.mc1->showPose("攻击", host.mc2.get()); });
-    define("strikerRests", [](Attack_MC& host) { host.mc1->MC->show("一般"); });
+    define("strikerRests", [](Attack_MC& host) { host.mc1->MC->show(Rw::kIdlePose); });
     define("hideStriker", [](Attack_MC& host) { host.mc1->alpha = 0; });
     define("restoreStrikerAtEnd", [](Attack_MC& host) { host.restoresStriker = true; });
     define("strikerToFront", [](Attack_MC& host) { host.mc1->toFront(); });

@@ -23,7 +23,7 @@ std::string stageHeading(const Plot& plot) {
 /// The label of the walker's trail: fine equipment shows, and otherwise what it walks on.
 std::string_view trailOf(const Rw& walker) {
     Rank best = Rank::D;
-    for (const BodyPart part : {PartUpper, PartMiddle, PartLower}) {
+    for (const BodyPart part : kBodyParts) {
         if (const auto* item = Equipment::worn(walker, part)) best = std::max(best, item->zbRank);
     }
     if (best >= Rank::B) return best == Rank::S ? "S" : best == Rank::A ? "A" : "B";

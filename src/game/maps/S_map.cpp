@@ -30,7 +30,7 @@ void S_map::createMap() {
 }
 
 void S_map::beginDrag() {
-    if (frame() != 1 || !child("obj").pointerOnShape()) return;
+    if (!pointerOnMap()) return;
     if (!Main::playerIsLooking() && PlotMC::zt != ScriptPlacing) return;
     dragging_ = true;
     if (!isChoosingCell()) Main::zt = BattleBusy;
@@ -38,7 +38,7 @@ void S_map::beginDrag() {
 }
 
 void S_map::drag() {
-    if (!dragging_ || frame() != 1 || !child("obj").pointerOnShape()) return;
+    if (!dragging_ || !pointerOnMap()) return;
     const Point at = child("obj").pointer();
     const Point corner = Point{std::floor(at.x / Main::wh), std::floor(at.y / Main::wh)} * Main::wh;
     Main::MC->moveTo(platform::kView.centre() - corner);

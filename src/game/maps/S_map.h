@@ -7,10 +7,13 @@ class S_map : public MapOverview {
 public:
     S_map();
 
+    bool shown() const { return frame() == 1; }
+    void toggle() { show(shown() ? 2 : 1); }
     /// Draws it afresh for the stage in play.
     void createMap();
 
 private:
+    bool pointerOnMap() const { return shown() && child("obj").pointerOnShape(); }
     void beginDrag();
     void drag();
     void endDrag();

@@ -115,6 +115,7 @@ public:
     /// Makes a stage by its class name: "plots.Plot3", "plots.FB_Plot2", "plots.XZC_Plot4".
     static Ref<Plot> create(std::string_view className);
     static bool exists(std::string_view className);
+    static bool inWaveChallenge() { return Game::fb && Game::gameStage == kWaveChallenge; }
     /// The map file and picture of a story stage.
     static std::string storyMapName(int stage);
     /// The unit of that character in the list or, without one, on the field. May be null.

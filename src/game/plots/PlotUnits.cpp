@@ -25,7 +25,7 @@ bool entersInSecondForm(int group) { return isStoryGroup(group, 12, 9); }
 /// Friends are free of the curse, and so is stage 7's first wave; nightmares bear a light one.
 void adjustCurse(Rw& unit) {
     if (inPlayerCamp(unit.zu_name) || isStoryGroup(unit.group, 7, 0)) unit.heihua = 0;
-    if (Game::fb && Game::gameStage == Plot::kWaveChallenge && unit.zu_name == SideEnemy) {
+    if (Plot::inWaveChallenge() && unit.zu_name == SideEnemy) {
         unit.heihua = 1;
         unit.zyj = std::min(unit.zyj, 1);
     }

@@ -90,7 +90,7 @@ int rollExtra() {
 template <class Read>
 int sumOverWorn(const Rw& unit, Read read) {
     int sum = 0;
-    for (const BodyPart part : {PartUpper, PartMiddle, PartLower}) {
+    for (const BodyPart part : kBodyParts) {
         if (const EquipmentRow* item = Equipment::worn(unit, part)) sum += read(*item);
     }
     return sum;

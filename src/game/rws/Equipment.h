@@ -9,6 +9,7 @@ class Rw;
 
 /// The body part that wears an item, and its slot in `Rw::zb`: 上, 中, 下.
 enum BodyPart { PartUpper, PartMiddle, PartLower };
+inline constexpr std::array kBodyParts{PartUpper, PartMiddle, PartLower};
 enum class Rank { D, C, B, A, S };
 
 /// The basic attributes that `Equipment::getValue` sums.

@@ -30,7 +30,9 @@ public:
     static constexpr int kCharacters = 41;
     static constexpr int kNoItem = -1;
     static constexpr int kMaxMorale = 150;
+    static constexpr int kExpPerLevel = 100;
     static constexpr int wpp = 200;  ///< The power that one weapon level adds.
+    static constexpr std::string_view kIdlePose = "一般";
     static constexpr std::array jobName{"武士", "射手", "巫师", "护卫", "牧师", "魔物"};
 
     static inline Units t_rw;                      ///< The roster.

@@ -9,14 +9,13 @@
 
 namespace {
 
-constexpr int kIdleFrame = 1;
 constexpr int kWobbleTickMilliseconds = 30;
 constexpr std::array kWobble{-10, -20, -30, -40, -30, -20, -10, 0, 10, 20, 30, 20, 10, 0};
 
 }  // namespace
 
 void Rw::f() {
-    if (!onDisplay() || MC->frame() != kIdleFrame) return;
+    if (!onDisplay() || MC->label() != kIdlePose) return;
     Clip& breathing = MC->clip("mc.mc.pose.motion");
     // Only the idle pose is dimmed, so that a unit which has acted still fights back in colour.
     breathing.tint = haveAction ? Tint::multiply(0.62f, 0.62f, 0.72f) : Tint();

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int kMoneyPerTier = 500;
-constexpr int kWaveChallenge = 11;  ///< The one side stage whose kills pay.
-constexpr int kExpPerLevel = 100;
 
 void rollMaterialDrop() {
     const int dropRoll = randomBelow(100);
@@ -76,7 +74,7 @@ void Rw::kill(Rw& target, const WeaponRow& row) {
 
 void Rw::getMoney(const Rw& target) const {
     if (zu_name != SidePlayer || target.hp > 0) return;
-    if (Game::fb && Game::gameStage != kWaveChallenge) return;
+    if (Game::fb && !Plot::inWaveChallenge()) return;  // No other side stage pays for kills.
     const double reward = target.boss * kMoneyPerTier * (f_now_js(SkillLuck) ? 2 : 1);
     Game::money = truncated(Game::money + reward);
 }

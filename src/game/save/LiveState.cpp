@@ -139,7 +139,7 @@ Rw& restoreUnit(const UnitRecord& record, Units& list) {
     pairUnitValues(record, unit, kRestore);
     if (record.wp_index) unit.wp_index = *record.wp_index;
     // A record has no `zyj`, which the wave challenge lowers for its enemies.
-    if (Game::fb && Game::gameStage == Plot::kWaveChallenge && &list == &Main::mc_arr) {
+    if (Plot::inWaveChallenge() && &list == &Main::mc_arr) {
         unit.zyj = std::min(unit.zyj, 1);
     }
     unit.setValue();

@@ -33,7 +33,7 @@ void winSmallBattle() {
 }
 
 void winSideStage() {
-    if (Game::gameStage == Plot::kWaveChallenge) {
+    if (Plot::inWaveChallenge()) {
         --Plot::em_rcq;
         ++Plot::em_lv;
     }

@@ -28,7 +28,8 @@ void GetInfo::info_1(Rw& unit, const Before& before, bool withDrops) {
     const bool levelledUp = unit.level != before.lv;
     addLine(unit.id);
     if (levelledUp) addLine(cat("等级 ", before.lv, " → ", unit.level));
-    addLine(cat("经验 +", (unit.level - before.lv) * 100 + unit.exp - before.exp, "%"));
+    const int gained = (unit.level - before.lv) * Rw::kExpPerLevel + unit.exp - before.exp;
+    addLine(cat("经验 +", gained, "%"));
     if (levelledUp) {
         for (const SkillSlot& slot : unit.js) {
             if (slot.unlockLevel == unit.level) addLine("习得策略 " + Rw::t_js[slot.skill].jsName);

@@ -12,8 +12,6 @@ namespace {
 
 void playSwitch(bool on) { Sounds::f_sound(on ? "打开" : "关闭"); }
 
-bool minimapShown() { return Main::s_map->frame() == 1; }
-
 void toggleTestMode() {
     Main::test = !Main::test;
     playSwitch(Main::test);
@@ -47,9 +45,9 @@ void toggleGrid() {
 }
 
 void toggleMinimap() {
-    Main::s_map->show(minimapShown() ? 2 : 1);
-    playSwitch(minimapShown());
-    if (minimapShown()) Main::s_map->createMap();
+    Main::s_map->toggle();
+    playSwitch(Main::s_map->shown());
+    if (Main::s_map->shown()) Main::s_map->createMap();
 }
 
 }  // namespace
@@ -67,7 +65,7 @@ void Option::showSettings() {
     if (find("b_test")) field("b_test").text = Main::test ? "返回普通模式" : "进入测试模式";
     field("bgs").text = Sounds::getBgsVol() == 0 ? "打开音效" : "关闭音效";
     field("bgm").text = Sounds::getBgmVol() == 0 ? "打开音乐" : "关闭音乐";
-    field("minMap").text = minimapShown() ? "关闭小地图" : "显示小地图";
+    field("minMap").text = Main::s_map->shown() ? "关闭小地图" : "显示小地图";
     field("wg").text = Main::showWG ? "隐藏网格" : "显示网格";
 }
 

@@ -10,12 +10,21 @@
 
 namespace {
 
+// The score. The base shrinks with each loss and each round, but not below 0.
+constexpr int kBase = 2000;
+constexpr int kPerLoss = 200;
+constexpr int kPerRound = 10;
+constexpr int kPerKill = 100;
+constexpr int kPerPlaceSpared = 500;
+constexpr int kPerBox = 200;
+
 int boxesOpened(const Plot& plot) { return plot.t_box - static_cast<int>(plot.box.size()); }
 
 int stageScore(const Plot& plot) {
-    const int base = std::max(0, 2000 - 200 * Game::die - 10 * Main::round);
+    const int base = std::max(0, kBase - kPerLoss * Game::die - kPerRound * Main::round);
     const int placesSpared = plot.maxRw > 0 ? plot.maxRw - Rw_list::sendRw : 0;
-    return base + 100 * Game::kill + 500 * placesSpared + 200 * boxesOpened(plot);
+    return base + kPerKill * Game::kill + kPerPlaceSpared * placesSpared +
+           kPerBox * boxesOpened(plot);
 }
 
 void addToTotals() {
