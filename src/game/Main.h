@@ -88,6 +88,7 @@ public:
     static Units& side(SideCode code);
     /// The four lists in one: player, enemies, allies, third force.
     static Units everyone();
+    static void clearSides();
     /// Alive and, in a dungeon, on the page that is shown.
     static bool isOnField(const Rw& unit);
     /// Who stands on a cell of the grid. May be null.
@@ -95,6 +96,7 @@ public:
     /// The stage being fought.
     static Plot& plot();
     static SideCode occupant(Cell cell) { return mapArr[cell].dx.dxSide; }
+    static void setOccupant(Cell cell, SideCode code) { mapArr[cell].dx.dxSide = code; }
     /// A cell's top left corner, in map pixels.
     static Point corner(Cell cell) { return {1.0 * cell.col * wh, 1.0 * cell.row * wh}; }
     static Point centre(Cell cell) { return corner(cell) + Point{wh / 2, wh / 2}; }
@@ -150,6 +152,7 @@ private:
     static void showRound();
     static void replaceMinimap();
     static void setIndex();
+    static void lookAtParty();
 
     // Input.cpp: the pointer.
     void mouseDown();

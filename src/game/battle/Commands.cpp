@@ -99,9 +99,9 @@ void Main::enterSmallBattle() {
 void Main::undoMove() {
     moveZt = 0;
     if (!player) return;
-    mapArr[player->cell()].dx.dxSide = SideNone;
+    setOccupant(player->cell(), SideNone);
     putWalkerOn({s_py, s_px});
-    mapArr[player->cell()].dx.dxSide = s_dx3;
+    setOccupant(player->cell(), s_dx3);
     duiqi(player->position());
     make<Menu>(*player);
     setIndex();

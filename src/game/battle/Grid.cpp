@@ -50,7 +50,7 @@ void place(Rw& unit, SideCode code) {
     unit.moveTo(Main::corner(unit.cell()));
     if (!Game::sl->loaded) unit.zt = UnitAlive;
     if (unit.zt == UnitDead) return;
-    Main::mapArr[unit.cell()].dx.dxSide = code;
+    Main::setOccupant(unit.cell(), code);
     Main::js->add(&unit);
     unit.hpMC->show(code);
     unit.show_hp();
@@ -76,6 +76,10 @@ Units Main::everyone() {
     Units all;
     for (const SideCode code : kSides) all.insert(all.end(), side(code).begin(), side(code).end());
     return all;
+}
+
+void Main::clearSides() {
+    for (const SideCode code : kSides) side(code).clear();
 }
 
 bool Main::isOnField(const Rw& unit) { return unit.zt != UnitDead && !isOnOtherPage(unit); }
@@ -109,7 +113,7 @@ void Main::createMap() {
 
     const bool loading = Game::sl->loaded;
     if (!loading && !changePage) {
-        for (const SideCode code : kSides) side(code).clear();
+        clearSides();
         plot().getMan();
     }
     for (const SideCode code : kSides) showMan(side(code), code);
@@ -216,6 +220,10 @@ void Main::finishAction(Rw& unit) {
 void Main::duiqi(Point corner) {
     MC->moveTo(Point{ww / 2 - wh, hh / 2 - wh} - corner);
     if (s_map) s_map->followCamera();
+}
+
+void Main::lookAtParty() {
+    if (!p_arr.empty()) duiqi(p_arr.front()->position());
 }
 
 bool Main::bianJie() {

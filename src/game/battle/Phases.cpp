@@ -20,7 +20,7 @@ void Main::endPhase() {
         turn = SideEnemy;
         gd = make<Gd>(Gd::Phase);
     } else if (turn == SideAlly) {
-        if (!p_arr.empty()) duiqi(p_arr.front()->position());
+        lookAtParty();
         f_haveAction(p_arr);
         beginPlayerPhase();
     } else if (turn == SideEnemy && !mmc_arr.empty()) {

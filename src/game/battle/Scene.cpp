@@ -36,7 +36,7 @@ Main::Main() {
     if (!loading) beginFreshBattle();
     createMap();
     replaceMinimap();
-    if (loading && !p_arr.empty()) duiqi(p_arr.front()->position());
+    if (loading) lookAtParty();
 
     timer = makeTimer(kPhaseTick, [this] { f_time(); });
     onRelease(*Game::MC, [this] { mouseUp(); });
@@ -130,15 +130,14 @@ void Main::watchCurtain() {
     } else if (gd->label() == "end") {
         gd = nullptr;
         if (loading) return finishLoad();
-        if (turn == SidePlayer && !p_arr.empty()) duiqi(p_arr.front()->position());
+        if (turn == SidePlayer) lookAtParty();
     }
 }
 
 void Main::turnPage() {
     // The leader moves first: its old cell may be an enemy's on the new page.
     Rw& leader = *p_arr.front();
-    leader.py = Plot::nowDoor->doorArrive.row;
-    leader.px = Plot::nowDoor->doorArrive.col;
+    leader.setCell(Plot::nowDoor->doorArrive);
     plot().getMap();
     plot().setLock();
     createMap();
@@ -155,7 +154,7 @@ void Main::reload() {
     plotMC = make<PlotMC>();
     createMap();
     replaceMinimap();
-    if (!p_arr.empty()) duiqi(p_arr.front()->position());
+    lookAtParty();
 }
 
 void Main::finishLoad() {
@@ -201,7 +200,7 @@ void Main::forget() {
     endScene();
     drop(plotMC);
     player = nullptr;
-    for (const SideCode code : kSides) side(code).clear();
+    clearSides();
     die_arr.clear();
     sp_arr.clear();
     s_dm.clear();

@@ -43,7 +43,8 @@ bool Main::search(Cell goal, bool restricted) {
 void Main::MC_play(std::vector<Cell> road) {
     s_px = player->px;
     s_py = player->py;
-    s_dx3 = std::exchange(mapArr[player->cell()].dx.dxSide, SideNone);
+    s_dx3 = occupant(player->cell());
+    setOccupant(player->cell(), SideNone);
     roadList.assign(road.rbegin(), road.rend());
     timer_i = 0;
     _sp = spp;
@@ -73,15 +74,14 @@ void Main::stepTowards(Cell next) {
 }
 
 void Main::putWalkerOn(Cell cell) {
-    player->py = cell.row;
-    player->px = cell.col;
+    player->setCell(cell);
     player->moveTo(corner(cell));
     showManZt(*player);
 }
 
 void Main::stopWalking() {
     roadTimer->stop();
-    mapArr[player->cell()].dx.dxSide = s_dx3;
+    setOccupant(player->cell(), s_dx3);
     clearQu();
     zt = BattleIdle;
 }

@@ -1,9 +1,10 @@
 // How a stage brings units onto the field, finds them and takes them off.
 
-#include <deque>
+#include <climits>
 
 #include "game/Main.h"
 #include "game/PlotMC.h"
+#include "game/battle/Spread.h"
 #include "game/effect/Effects.h"
 #include "game/maps/S_map.h"
 #include "game/plots/Plot.h"
@@ -58,7 +59,7 @@ void withdraw(SideCode side, int character) {
     Main::duiqi(unit->position());
     unit->detach();
     if (Main::occupant(unit->cell()) == Main::turn && unit->haveAction) --Main::now_mc;
-    Main::mapArr[unit->cell()].dx.dxSide = SideNone;
+    Main::setOccupant(unit->cell(), SideNone);
     std::erase(units, unit);
 }
 
@@ -81,16 +82,13 @@ bool Plot::canStand(const Rw& unit, Cell cell) {
 std::optional<Cell> Plot::change_wz(const Rw& unit, Cell from) {
     Grid<char> seen(Main::h, Main::w);
     if (seen.has(from)) seen[from] = true;
-    for (std::deque<Cell> open{from}; !open.empty(); open.pop_front()) {
-        const auto [row, col] = open.front();
-        for (const Cell next :
-             {Cell{row, col - 1}, {row, col + 1}, {row - 1, col}, {row + 1, col}}) {
-            if (!seen.has(next) || std::exchange(seen[next], true)) continue;
-            if (canStand(unit, next)) return next;
-            open.push_back(next);
-        }
-    }
-    return std::nullopt;
+    std::optional<Cell> nearest;
+    spread(seen, {from}, INT_MAX, [&](Cell, Cell next) {
+        if (nearest || std::exchange(seen[next], true)) return false;
+        if (canStand(unit, next)) nearest = next;
+        return true;
+    });
+    return nearest;
 }
 
 void Plot::enlist(Rw& unit, SideCode side) {
@@ -128,8 +126,7 @@ void Plot::f_addMan(const ManGroup& group, size_t row, bool silent) {
     const bool stays = Game::mota || canStand(*unit, entry.cell);
     const std::optional<Cell> cell = stays ? entry.cell : change_wz(*unit, entry.cell);
     if (!cell) return;
-    unit->py = cell->row;
-    unit->px = cell->col;
+    unit->setCell(*cell);
 
     enlist(*unit, entry.manSide);
     adjustCurse(*unit);

@@ -135,6 +135,11 @@ public:
     std::array<int, 3> zb{kNoItem, kNoItem, kNoItem};     ///< Worn items, by BodyPart.
 
     Cell cell() const { return {py, px}; }
+    /// Neither its figure nor the grid follows by itself.
+    void setCell(Cell cell) {
+        py = cell.row;
+        px = cell.col;
+    }
     WeaponRow& weapon() { return wp.at(now_w); }
     const WeaponRow& weapon() const { return wp.at(now_w); }
     /// It has the ammunition, PP and morale for the row.

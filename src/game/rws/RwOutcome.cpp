@@ -98,7 +98,7 @@ void Rw::f_die() {
     // The acting side's list closes up, and the next unit to act must not be skipped.
     if (side == Main::turn && haveAction) --Main::now_mc;
     zt = UnitDead;
-    Main::mapArr[cell()].dx.dxSide = SideNone;
+    Main::setOccupant(cell(), SideNone);
     Main::die_arr.push_back(this);
     std::erase(Main::side(side), this);
     detach();

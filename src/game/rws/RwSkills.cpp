@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Main.h"
+#include "game/battle/Tactics.h"
 #include "game/effect/Effects.h"
 #include "game/rws/Arithmetic.h"
 #include "game/rws/Rw.h"
@@ -10,15 +11,6 @@
 namespace {
 
 constexpr int kMoraleBoost = 10;
-
-Units hostilesOf(SideCode own) {
-    Units hostiles;
-    for (const SideCode side : kSides) {
-        if (side == own || (inPlayerCamp(side) && inPlayerCamp(own))) continue;
-        hostiles.insert(hostiles.end(), Main::side(side).begin(), Main::side(side).end());
-    }
-    return hostiles;
-}
 
 void heal(Rw& unit, double amount) {
     unit.hp = std::min(truncated(unit.hp + amount), unit.t_hp);

@@ -107,7 +107,7 @@ void PlotMC::endStage() {
     changeMan();
     // After a small battle the dungeon is being loaded, and these are already its own.
     if (!Game::sl->loaded) {
-        for (const SideCode side : kSides) Main::side(side).clear();
+        Main::clearSides();
         Game::ss_mota = {};
     }
     dismiss();

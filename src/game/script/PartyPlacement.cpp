@@ -61,9 +61,8 @@ void PartyPlacement::click() {
 void PartyPlacement::putDown() {
     follow();
     const Cell cell = Main::pointerCell();
-    carried_->py = cell.row;
-    carried_->px = cell.col;
-    Main::mapArr[cell].dx.dxSide = SidePlayer;
+    carried_->setCell(cell);
+    Main::setOccupant(cell, SidePlayer);
     if (Main::p_arr.size() < Main::sp_arr.size()) return takeNext();
     carried_ = nullptr;
     question_ = make<DingWei>();
@@ -76,7 +75,7 @@ void PartyPlacement::readAnswer() {
     layer_->removeChildren();
     layer_->dismiss();
     if (std::exchange(question_, nullptr)->s == DingWei::Accept) return bringIn();
-    for (const auto& unit : Main::p_arr) Main::mapArr[unit->cell()].dx.dxSide = SideNone;
+    for (const auto& unit : Main::p_arr) Main::setOccupant(unit->cell(), SideNone);
     start();
 }
 
