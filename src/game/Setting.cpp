@@ -65,7 +65,7 @@ void Setting::showHeadlines() {
 void Setting::f() {
     scene_.field("t_money").text = cat(Game::money);
     scene_.field("submit").color = zt == Equipping ? colors::kDisabled : colors::kText;
-    if (zt == PickingWeapon) highlightWeapon();
+    if (zt == PickingWeapon) ShowInfo::highlightWp(info_.child("wp"), pointedWeapon());
     if (zt == Equipping) outfitter_->hover();
 }
 
@@ -98,7 +98,7 @@ void Setting::clickPanel() {
     switch (zt) {
         case Listing: clickList(); break;
         case Informing:
-            if (on("info.info")) toggleProfile();
+            if (on("info.info")) ShowInfo::toggleJJ(info_.clip("info"), *pl);
             break;
         case PickingWeapon:
             if (const auto row = pointedWeapon()) openUpgrade(*row);
@@ -171,13 +171,6 @@ void Setting::showStatus() {
     ShowInfo::showInfo(status, *pl);
 }
 
-void Setting::toggleProfile() {
-    Clip& status = info_.clip("info");
-    if (status.frame() != 1) return showStatus();
-    status.show(2);
-    ShowInfo::showJJ(status, *pl);
-}
-
 void Setting::toggleWeapons() {
     if (info_.label() == "weapons") return showStatus();
     showWeapons();
@@ -195,13 +188,6 @@ std::optional<int> Setting::pointedWeapon() const {
         if (WeaponUpgrade::appliesTo(pl->wp[row]) && on(cat("info.wp.b", row))) return row;
     }
     return std::nullopt;
-}
-
-void Setting::highlightWeapon() {
-    const std::optional<int> pointed = pointedWeapon();
-    for (int row = 0; row < ShowInfo::kWeaponRows; ++row) {
-        info_.child(cat("wp.b", row, ".mc")).visible = row == pointed;
-    }
 }
 
 void Setting::openUpgrade(int row) {

@@ -30,12 +30,10 @@ private:
     void clickList();
     void pick(Rw& unit);
     void showStatus();
-    void toggleProfile();
     void toggleWeapons();
     void showWeapons();
     /// Among the rows that can be upgraded.
     std::optional<int> pointedWeapon() const;
-    void highlightWeapon();
     void openUpgrade(int row);
     void clickUpgrade();
 

@@ -74,7 +74,6 @@ void Outfitter::showZb() {
         Node& slot = slotOf(*panel_, part);
         const EquipmentRow* item = Equipment::worn(*unit_, part);
         ShowInfo::showZbCell(slot, item);
-        slot.field("n").text = item ? item->zbName : "无";
-        slot.field("n").color = item ? ShowInfo::rankColor(item->zbRank) : colors::kDisabled;
+        ShowInfo::showZbName(slot.field("n"), item, colors::kDisabled);
     }
 }

@@ -32,8 +32,7 @@ void closeGap(Rw& unit, int sold) {
 SellZb::SellZb(int position) : Clip("SellZb"), num(position) {
     const EquipmentRow& item = Rw::t_zb.at(num);
     ShowInfo::showZbCell(child("pic"), &item);
-    field("n").text = item.zbName;
-    field("n").color = ShowInfo::rankColor(item.zbRank);
+    ShowInfo::showZbName(field("n"), &item);
     field("m").text = cat(priceOf(item));
     child("worn").visible = item.jbEquipped;
     Game::ROOT->add(this);

@@ -25,10 +25,7 @@ void showIdentity(Node& panel, const Rw& unit) {
 
 void showEquipment(Node& panel, const Rw& unit) {
     for (int slot = 0; slot < std::ssize(unit.zb); ++slot) {
-        const EquipmentRow* item = Equipment::worn(unit, slot);
-        Text& line = panel.field(cat("zb", slot));
-        line.text = item ? item->zbName : "无";
-        line.color = item ? ShowInfo::rankColor(item->zbRank) : colors::kText;
+        ShowInfo::showZbName(panel.field(cat("zb", slot)), Equipment::worn(unit, slot));
     }
 }
 
@@ -164,6 +161,12 @@ void ShowInfo::showWp(Node& panel, const Rw& unit) {
     }
 }
 
+void ShowInfo::highlightWp(Node& panel, std::optional<int> lit) {
+    for (int row = 0; row < kWeaponRows; ++row) {
+        panel.child(cat("b", row, ".mc")).visible = row == lit;
+    }
+}
+
 void ShowInfo::showJJ(Node& panel, const Rw& unit) {
     showIdentity(panel, unit);
     const Profile& about = Game::rwjj.at(unit.index);
@@ -172,10 +175,16 @@ void ShowInfo::showJJ(Node& panel, const Rw& unit) {
     panel.field("jsyx").text = "角色原型：" + about.origin;
 }
 
+void ShowInfo::toggleJJ(Clip& panel, const Rw& unit) {
+    const bool toProfile = panel.frame() == 1;
+    panel.show(toProfile ? 2 : 1);
+    toProfile ? showJJ(panel, unit) : showInfo(panel, unit);
+}
+
 void ShowInfo::showZbInfo(Node& panel, const EquipmentRow& item, bool extras) {
     panel.clip("pic").show(item.zbId + 2);
-    panel.field("id").text = item.zbName + (extras ? wearerNote(item) : "");
-    panel.field("id").color = rankColor(item.zbRank);
+    showZbName(panel.field("id"), &item);
+    if (extras) panel.field("id").text += wearerNote(item);
     panel.field("info").text = cat("部位:", Equipment::partName(item.zbPart));
     panel.field("jbxx").text = headed("基本属性", basicAttributes(item));
     panel.field("fjxx").text = extras ? headed("附加属性", extraAttributes(item)) : "";
@@ -205,6 +214,11 @@ void ShowInfo::showSkill(Text& line, const Rw& unit, size_t slot) {
     line.color = unit.jsp < skill.jsCost ? colors::kUnmet
                  : running               ? colors::kActive
                                          : colors::kText;
+}
+
+void ShowInfo::showZbName(Text& line, const EquipmentRow* item, Color vacant) {
+    line.text = item ? item->zbName : "无";
+    line.color = item ? rankColor(item->zbRank) : vacant;
 }
 
 std::string ShowInfo::markedName(const WeaponRow& weapon) {

@@ -15,8 +15,12 @@ public:
     static void showInfo(Node& panel, const Rw& unit);
     /// Its weapons.
     static void showWp(Node& panel, const Rw& unit);
+    /// Lights one row of the weapons, or none.
+    static void highlightWp(Node& panel, std::optional<int> lit);
     /// Its profile.
     static void showJJ(Node& panel, const Rw& unit);
+    /// Turns a panel from the status to the profile, or back.
+    static void toggleJJ(Clip& panel, const Rw& unit);
     /// An item; with `extras`, who wears this very row and its rolled attributes.
     static void showZbInfo(Node& panel, const EquipmentRow& item, bool extras);
     /// Empties the item panel.
@@ -31,6 +35,8 @@ public:
                            std::string_view suffix = {});
     /// A skill's name and cost, coloured by whether it can be cast.
     static void showSkill(Text& line, const Rw& unit, size_t slot);
+    /// An item's name in the colour of its grade or, for null, "无" in the colour `vacant`.
+    static void showZbName(Text& line, const EquipmentRow* item, Color vacant = colors::kText);
     /// The name behind the sign of its kind.
     static std::string markedName(const WeaponRow& weapon);
     /// "+5", "+0", "-5".

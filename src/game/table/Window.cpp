@@ -23,7 +23,9 @@ Window::Window(Rw& unit, Page page)
     if (picksCounter_) field("b_change").color = colors::kDisabled;
     Game::MC->add(this);
     onRelease(*this, [this] { mouseUp(); });
-    onFrame([this] { highlight(); });
+    onFrame([this] {
+        if (frame() == Weapons) ShowInfo::highlightWp(child("wp"), rowUnderPointer());
+    });
 }
 
 void Window::showPage(Page page) {
@@ -55,21 +57,13 @@ std::optional<int> Window::rowUnderPointer() const {
     return std::nullopt;
 }
 
-void Window::highlight() {
-    if (frame() != Weapons) return;
-    const auto hovered = rowUnderPointer();
-    for (int row = 0; row < ShowInfo::kWeaponRows; ++row) {
-        child(cat("wp.b", row, ".mc")).visible = row == hovered;
-    }
-}
-
 void Window::mouseUp() {
     if (child("back").pointerOnShape()) {
         goBack();
     } else if (!picksCounter_ && child("b_change").pointerOnShape()) {
         turnPage();
     } else if (frame() == Status && child("info").pointerInBox()) {
-        toggleProfile();
+        ShowInfo::toggleJJ(clip("info"), *pl);
     } else if (const auto row = rowUnderPointer()) {
         choose(*row);
     }
@@ -88,17 +82,6 @@ void Window::goBack() {
 void Window::turnPage() {
     showPage(frame() == Status ? Weapons : Status);
     if (Arrow::zt == TutorialWeapon) Arrow::b_hide = frame() == Status;
-}
-
-void Window::toggleProfile() {
-    Clip& info = clip("info");
-    if (info.frame() == 1) {
-        info.show(2);
-        ShowInfo::showJJ(info, *pl);
-    } else {
-        info.show(1);
-        ShowInfo::showInfo(info, *pl);
-    }
 }
 
 void Window::choose(int row) {

@@ -14,11 +14,9 @@ private:
     bool canUse(int row) const;
     /// The row that a click would pick now.
     std::optional<int> rowUnderPointer() const;
-    void highlight();
     void mouseUp();
     void goBack();
     void turnPage();
-    void toggleProfile();
     void choose(int row);
 
     Ref<Rw> pl;          ///< The unit shown.
