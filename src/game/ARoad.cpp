@@ -1,6 +1,5 @@
 #include "game/ARoad.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "game/battle/Spread.h"

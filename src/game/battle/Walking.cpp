@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "game/ARoad.h"
 #include "game/Game.h"
 #include "game/Gd.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/Main.h"
-#include "game/PlotMC.h"
 #include "game/table/Produce.h"
 #include "game/table/Rw_list.h"
 

@@ -112,7 +112,7 @@ void SL_MC::refuse(std::string reason) {
 
 void SL_MC::close() {
     dismiss();
-    Game::MC->visible = true;
+
     // After a load it is the curtain that gives the battle back.
     if (Game::zt == SceneBattle && !Game::sl->loaded) Main::zt = BattleIdle;
 }

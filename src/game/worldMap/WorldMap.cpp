@@ -1,5 +1,9 @@
 #include "game/worldMap/WorldMap.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "game/Game.h"
 #include "game/PlotMC.h"
 #include "game/Sounds.h"
