@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/FontBaker.h"
+#include "bake/pictures/SvgBaker.h"
 #include "platform/Archive.h"
 #include "platform/Timeline.h"
 
@@ -39,6 +40,11 @@ TEST(ClipBaker, TemplatesAndRepeatsBecomePlainPlacements) {
     EXPECT_NEAR(valueOf(second, Property::Y, 6), 20, 1e-9);
 }
 
+TEST(ClipBaker, ATemplateMayBeHandedChildrenThatUseItAgain) {
+    EXPECT_NO_THROW(bakeText(R"({"_Box": {"frames": 2},
+        "A": {"use": "_Box", "children": [{"use": "_Box", "children": [{"pic": "dot"}]}]}})"));
+}
+
 TEST(ClipBaker, DebugChildrenAreNotShipped) {
     const auto baked = bakeText(R"({"A": {"children": [{"pic": "dot", "debug": true}]}})");
     EXPECT_TRUE(platform::unpack<Timeline>(baked.shipped.at("clip/A")).placements.empty());
@@ -52,11 +58,39 @@ TEST(ClipBaker, MistakesNameTheirFileAndLine) {
         {R"({"pic": "dot", "alhpa": 1})", "a.json:2: A: unknown key alhpa"},
         {R"({"pic": "dot", "on": "end"})", "a.json:2: A: end is no frame or label"},
         {R"(]}, "A": {"children": [)", R"(a.json:2: "A" is defined twice)"},
+        {R"({"clip": "A"})", "a.json:2: A: A contains itself"},
+        {R"({"clip": "B"}]}, "B": {"children": [{"children": [{"clip": "A"}]})",
+         "a.json:2: B: A contains itself"},
+        {R"({"use": "_T"}]}, "_T": {"children": [{"use": "_T"})",
+         "a.json:2: A: _T contains itself"},
+        {R"(]}, "B": {"use": "_T"}, "_T": {"use": "_T", "children": [)",
+         "a.json:2: B: _T contains itself"},
         {R"({"pic" "dot"})", "a.json:2:"},
     };
     for (const auto& mistake : mistakes) {
         EXPECT_THAT([&] { bakeText("{\"A\": {\"children\": [\n" + mistake.first + "]}}"); },
                     ThrowsMessage<AssetError>(HasSubstr(mistake.second)));
+    }
+}
+
+TEST(SvgBaker, MistakesNameTheirFileAndLine) {
+    const std::pair<std::string, std::string> mistakes[] = {
+        {R"(<symbol viewBox="0 0 4 4"/>)", "a symbol needs an id"},
+        {R"(<symbol id="a" viewBox="0 0 4 4"/><symbol id="a" viewBox="0 0 4 4"/>)",
+         "the symbol a is defined twice"},
+        {R"(<symbol id="a"/>)", "a picture needs a viewBox"},
+        {R"(<symbol id="a" viewBox="0 0 4"/>)", "viewBox needs 4 numbers"},
+        {R"(<symbol id="a" viewBox="0 0 4 4" data-scale="big"/>)", "data-scale needs"},
+        {R"(<symbol id="a" viewBox="0 0 4 4" data-scale="1,5"/>)", "data-scale needs"},
+        {R"(<symbol id="a" viewBox="0 0 4 4" data-scale="0"/>)", "data-scale needs"},
+        {R"(<symbol id="a" viewBox="0 0 4 4" data-scale="9999"/>)", "data-scale needs"},
+        {"<text>word</text>", "words belong to clips"},
+    };
+    for (const auto& mistake : mistakes) {
+        const std::string svg =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\">\n" + mistake.first + "</svg>";
+        EXPECT_THAT([&] { whileReading("c.svg", [&] { bakeSvg("c", svg, Json::object()); }); },
+                    ThrowsMessage<AssetError>(HasSubstr("c.svg:2: " + mistake.second)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "bake/clips/ClipBaker.h"
 
+#include <algorithm>
+
 #include "bake/clips/Motion.h"
 #include "bake/clips/Templates.h"
 #include "platform/Archive.h"
@@ -23,6 +25,8 @@ const Names kChildKeys{"pic",     "text",    "input",   "fill",  "area",  "clip"
 constexpr platform::Color kCream = 0xFFF6E4;
 /// Stands for a clip's last frame until its length is known.
 constexpr int kLastFrame = 0;
+/// A template may be handed children that use it again, but not more often than this.
+constexpr int kMostNesting = 8;
 
 void refuseUnknownKeys(const Json& object, const Names& known, const Names& alsoKnown = {}) {
     for (const auto& [key, value] : object.items()) {
@@ -69,10 +73,23 @@ struct Library {
     const Names& pictures;
     std::map<std::string, Definition> definitions;
     BakedClips baked;
+    std::vector<std::string> expanding;  ///< The templates being written out, outermost first.
+    Names placed;                        ///< The named clips that the clip in hand holds.
 
     const Json& source(const std::string& name) const {
         if (!definitions.contains(name)) throw ClipError{"there is no clip " + name, name};
         return definitions.at(name).source;
+    }
+
+    /// Calls `work` with what `user` comes to once its template is written out.
+    void expand(const Json& user, const std::function<void(const Json&)>& work) {
+        const std::string name = user["use"];
+        if (std::count(expanding.begin(), expanding.end(), name) == kMostNesting) {
+            throw ClipError{name + " contains itself", name};
+        }
+        expanding.push_back(name);
+        work(applyTemplate(user, source(name)));
+        expanding.pop_back();
     }
 
     std::string picture(const std::string& name) const {
@@ -168,7 +185,7 @@ private:
     void addChild(const Json& child, const std::vector<CopyOffset>& offsets) {
         if (child.contains("repeat")) return addCopies(child, offsets);
         if (child.contains("use")) {
-            return addChild(applyTemplate(child, library_.source(child["use"])), offsets);
+            return library_.expand(child, [&](const Json& full) { addChild(full, offsets); });
         }
         refuseUnknownKeys(child, kChildKeys, kClipKeys);
         const bool debug = child.value("debug", false);
@@ -240,6 +257,7 @@ private:
                 throw ClipError{"a template is taken with \"use\"", placement.source};
             }
             library_.source(placement.source);
+            library_.placed.insert(placement.source);
         } else if (child.contains("pic")) {
             placement.kind = Kind::Picture;
             placement.source = library_.picture(child["pic"]);
@@ -289,37 +307,65 @@ private:
     std::vector<size_t> debugPlacements_;
 };
 
+void compileNamed(Library& library, const std::string& name, const Json& clip) {
+    if (clip.contains("use")) {
+        return library.expand(clip, [&](const Json& full) { compileNamed(library, name, full); });
+    }
+    refuseUnknownKeys(clip, kClipKeys);
+    ClipCompiler(library, name, false).compile(clip);
+}
+
+/// The named clips that each clip holds directly.
+using Contents = std::map<std::string, Names>;
+
+bool leadsTo(const Contents& contents, const std::string& from, const std::string& to,
+             Names& seen) {
+    if (from == to) return true;
+    if (!contents.contains(from) || !seen.insert(from).second) return false;
+    const Names& held = contents.at(from);
+    return std::any_of(held.begin(), held.end(),
+                       [&](const std::string& next) { return leadsTo(contents, next, to, seen); });
+}
+
+/// The game would build such a clip without end. A ring is found with the last of its clips.
+void refuseRing(const Contents& contents, const std::string& name) {
+    Names seen;
+    for (const std::string& held : contents.at(name)) {
+        if (leadsTo(contents, held, name, seen)) throw ClipError{held + " contains itself", held};
+    }
+}
+
 /// JSON values do not remember their lines, so this looks for the token from the clip's name on.
 AssetError errorIn(const ClipFile& file, const std::string& clip, const ClipError& error) {
     const size_t start = file.text.find(cat("\"", clip, "\":"));
-    const size_t token = file.text.find(cat("\"", error.token, "\""), start);
-    return {file.path, lineAt(file.text, token == std::string::npos ? start : token),
-            cat(clip, ": ", error.what)};
+    const size_t token = file.text.find(cat("\"", error.token, "\""), start + 1);
+    const bool found = !error.token.empty() && token != std::string::npos;
+    return {file.path, lineAt(file.text, found ? token : start), cat(clip, ": ", error.what)};
 }
 
 }  // namespace
 
 BakedClips bakeClips(const std::vector<ClipFile>& files, const Names& pictures) {
-    Library library{pictures, {}, {}};
+    Library library{pictures};
     for (const ClipFile& file : files) {
         const Json clips = parseJson(file.path, file.text);
         for (const auto& [name, source] : clips.items()) {
             if (!library.definitions.emplace(name, Library::Definition{&file, source}).second) {
-                throw errorIn(file, name, {"another file has a clip of this name", name});
+                throw errorIn(file, name, {"another file has a clip of this name"});
             }
         }
     }
+    Contents contents;
     for (const auto& [name, definition] : library.definitions) {
         if (name.starts_with('_')) continue;
         try {
-            Json clip = definition.source;
-            while (clip.contains("use")) clip = applyTemplate(clip, library.source(clip["use"]));
-            refuseUnknownKeys(clip, kClipKeys);
-            ClipCompiler(library, name, false).compile(clip);
+            compileNamed(library, name, definition.source);
+            contents[name] = std::exchange(library.placed, {});
+            refuseRing(contents, name);
         } catch (const ClipError& error) {
             throw errorIn(*definition.file, name, error);
         } catch (const Json::exception& error) {
-            throw errorIn(*definition.file, name, {error.what(), name});
+            throw errorIn(*definition.file, name, {error.what()});
         }
     }
     return std::move(library.baked);

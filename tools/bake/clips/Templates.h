@@ -4,7 +4,8 @@
 
 namespace bake {
 
-/// Something wrong in a clip. `token` is what to look for in the source, to name its line.
+/// Something wrong in a clip. `token` is what to look for in the source, to name its line; without
+/// one it is the clip's first.
 struct ClipError {
     std::string what;
     std::string token;

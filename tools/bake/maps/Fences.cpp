@@ -64,7 +64,8 @@ void paintFence(const Scene& scene, const Area& fences, Cell cell) {
     for (Point foot : stakes) {
         Dice dice(foot, 75);
         if (palisade) {
-            paintStake(canvas, foot + dice.jitter(0.8, 1), 3.1, dice.between(17, 23), wood);
+            const double height = dice.between(17, 23);
+            paintStake(canvas, foot + dice.jitter(0.8, 1), 3.1, height, wood);
         } else {
             paintStake(canvas, foot, 2.8, dice.between(16.5, 18), wood);
         }

@@ -137,7 +137,8 @@ void paintPlanks(Canvas& canvas, const Area& area, const Tones& tones) {
 void paintGrit(Canvas& canvas, const Area& area, const Tones& tones) {
     area.scatter(3, 20, [&](Point at, Dice& dice) {
         if (dice.chance(0.4)) {
-            canvas.oval(at, dice.between(3, 7), dice.between(1.6, 2.6)).fill(tones.light, 0.5);
+            const double radiusY = dice.between(1.6, 2.6);
+            canvas.oval(at, dice.between(3, 7), radiusY).fill(tones.light, 0.5);
         } else if (dice.chance(0.12)) {
             canvas.oval(at + Point{0.4, 0.7}, 2, 1.3).fill(tones.ink, 0.7);
             canvas.oval(at, 1.7, 1.1).fill(tones.light);

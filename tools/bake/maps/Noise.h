@@ -8,7 +8,8 @@
 namespace bake::maps {
 
 /// Chance that belongs to a place: the same place and salt always roll the same numbers, so
-/// editing one corner of a map leaves the rest of its picture as it was.
+/// editing one corner of a map leaves the rest of its picture as it was. Never roll for two
+/// arguments of one call: each compiler has its own order for them.
 class Dice {
 public:
     Dice(Point place, int salt);

@@ -191,13 +191,14 @@ void paintThicket(const Scene& scene, const Area& walls) {
         Tones tones = leaves;
         tones.base = mix(leaves.base, 0x585098, noise(middle, 130, 56) * 0.8);
         if (core.has(cell)) {
-            paintCrown(canvas, middle + dice.jitter(9, 9), dice.between(21, 28), dice, tones);
+            const double radius = dice.between(21, 28);
+            paintCrown(canvas, middle + dice.jitter(9, 9), radius, dice, tones);
             continue;
         }
         const double lower = faces.has(cell) ? -3 : 7;
         for (Point offset : Polygon{{-6, -6}, {7, -5}, {0, lower}}) {
-            paintCrown(canvas, middle + offset + dice.jitter(3, 2), dice.between(11, 16), dice,
-                       tones);
+            const double radius = dice.between(11, 16);
+            paintCrown(canvas, middle + offset + dice.jitter(3, 2), radius, dice, tones);
         }
     }
     paintGloom(canvas, walls, leaves.ink, 0.1);

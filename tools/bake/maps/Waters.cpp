@@ -73,7 +73,8 @@ void paintLava(const Scene& scene, const Area& area, const Region& pool) {
             paintCrust(canvas, at, dice, lava);
         } else if (dice.chance(0.4)) {
             canvas.line({at - Point{8, 0}}).curve(at + dice.jitter(3, 6), at + Point{8, 1});
-            canvas.stroke(dice.chance(0.5) ? lava.light : lava.shade, dice.between(1, 2.4), 0.7);
+            const double width = dice.between(1, 2.4);
+            canvas.stroke(dice.chance(0.5) ? lava.light : lava.shade, width, 0.7);
         } else if (dice.chance(0.1)) {
             canvas.oval(at, 2.4, 1.9).shape(lava.light, lava.shade, 0.8);
         }

@@ -16,6 +16,7 @@ using platform::Rect;
 using platform::SourceError;
 
 constexpr size_t kNowhere = std::string::npos;
+constexpr int kMostDensity = 8;
 
 /// An opening tag within a document.
 class Tag {
@@ -53,12 +54,23 @@ private:
     std::string_view text_;
 };
 
+std::optional<double> densityOf(const Tag& tag) {
+    const auto value = tag.attribute("data-scale");
+    if (!value) return std::nullopt;
+    std::istringstream words(*value);
+    double density = 0;
+    if (!(words >> density) || !words.eof() || density <= 0 || density > kMostDensity) {
+        tag.refuse(cat("data-scale needs a number above 0, up to ", kMostDensity));
+    }
+    return density;
+}
+
 /// The root of a sheet is no picture itself, and may do without a box.
 PictureRecipe recipeFor(const Tag& tag, PictureRecipe recipe, bool isSheet = false) {
     recipe.box = tag.fourNumbers<Rect>("viewBox").value_or(Rect());
     if (recipe.box.empty() && !isSheet) tag.refuse("a picture needs a viewBox");
     recipe.slices = tag.fourNumbers<PictureData::Slices>("data-slice");
-    if (const auto scale = tag.attribute("data-scale")) recipe.density = std::stod(*scale);
+    recipe.density = densityOf(tag).value_or(recipe.density);
     return recipe;
 }
 
@@ -136,8 +148,11 @@ Entries bakeSvg(const std::string& name, const std::string& svg, const Json& set
     for (size_t at = svg.find("<symbol"); at != kNowhere; at = svg.find("<symbol", at + 1)) {
         const Tag symbol(svg, at);
         const std::string id = symbol.attribute("id").value_or("");
+        if (id.empty()) symbol.refuse("a symbol needs an id");
+        const std::string ownEntry = cat(entry, "/", id);
+        if (pictures.contains(ownEntry)) symbol.refuse(cat("the symbol ", id, " is defined twice"));
         const PictureRecipe own = recipeFor(symbol, recipe);
-        pictures[cat(entry, "/", id)] = render(showingSymbol(svg, id, own.box), own);
+        pictures[ownEntry] = render(showingSymbol(svg, id, own.box), own);
     }
     if (settings.contains("poses")) {
         for (const auto& [pose, angles] : settings["poses"].items()) {
