@@ -1,11 +1,12 @@
 #include "GameTest.h"
 
+#include "game/SL.h"
 #include "game/plots/Plot.h"
 
 namespace {
 
-/// In the talk box, clear of its choices.
-constexpr Point kTalkSpot{600, 485};
+/// How long the camp's curtain takes to open.
+constexpr int kCurtainFrames = 12;
 
 Driver::Options storingIn(platform::Storage& store, Driver::Options options) {
     if (!options.storage) options.storage = &store;
@@ -21,6 +22,14 @@ Driver::Options storingIn(platform::Storage& store, Driver::Options options) {
                                  +PlotMC::zt, ", turn ", +Main::turn, ", round ", Main::round,
                                  ", open:", open, ", talk: ", Driver::talk()));
 }
+
+const Text& fieldAt(std::string_view path) {
+    const auto* field = dynamic_cast<const Text*>(Driver::find(path));
+    if (!field) stuck(cat("the text ", path, " is not shown"));
+    return *field;
+}
+
+bool battleSceneIsUp() { return Game::zt == SceneBattle && !Game::turn; }
 
 }  // namespace
 
@@ -46,11 +55,11 @@ void GameTest::tap(std::string_view path) {
     if (!game.tap(path)) stuck(cat(path, " is not shown"));
 }
 
-std::string GameTest::textOf(std::string_view path) {
-    const auto* field = dynamic_cast<const Text*>(Driver::find(path));
-    if (!field) stuck(cat("the text ", path, " is not shown"));
-    return field->text;
-}
+bool GameTest::shown(std::string_view path) { return Driver::find(path) != nullptr; }
+
+std::string GameTest::textOf(std::string_view path) { return fieldAt(path).text; }
+
+Color GameTest::colorOf(std::string_view path) { return fieldAt(path).color; }
 
 void GameTest::until(const std::function<bool()>& condition, int mostFrames) {
     for (int frame = 0; !condition(); ++frame) {
@@ -61,6 +70,10 @@ void GameTest::until(const std::function<bool()>& condition, int mostFrames) {
 
 void GameTest::untilShown(std::string_view path) {
     until([path] { return shown(path); });
+}
+
+void GameTest::untilLoaded() {
+    until([] { return !Game::sl->loaded && !shown("Gd"); });
 }
 
 void GameTest::toTitle() {
@@ -76,37 +89,106 @@ void GameTest::newGame(int job) {
     tap(cat("JobMC.b", job));
     tap("JobMC.ok");
     if (!Game::qianyan) return;
-    game.click(kTalkSpot);
-    game.click(kTalkSpot);
-    until([] { return Game::zt == SceneBattle && !Game::turn; });
+    clickTalk();
+    clickTalk();
+    until(battleSceneIsUp);
 }
 
 void GameTest::toCamp(int stagesWon, int job) {
     toTitle();
     if (!game.type("xg.t", cat(stagesWon + 1))) stuck("the title has no start-stage field");
     newGame(job);
-    game.frames(12);
+    game.frames(kCurtainFrames);
 }
 
 void GameTest::depart() {
     const Point ok = Driver::centreOf(Game::MC->child("ok"));
     game.click(ok);
-    proceedUntil([] { return Game::zt == SceneBattle && !Game::turn; });
+    proceedUntil(battleSceneIsUp);
+}
+
+void GameTest::toStage(int stage, int job) {
+    if (stage == 1) return newGame(job);
+    toCamp(stage - 1, job);
+    depart();
 }
 
 void GameTest::toBattle(int stage, int job) {
-    if (stage == 1) {
-        newGame(job);
-    } else {
-        toCamp(stage - 1, job);
-        depart();
-    }
+    toStage(stage, job);
     proceedUntil(playersMove);
 }
 
+void GameTest::departForSideStage(int slot) {
+    tap("fb");
+    tap(cat("FB.m", slot));
+    tap("FB.tips.ok");
+    until(battleSceneIsUp);
+}
+
+void GameTest::enterSideStage(int slot) {
+    departForSideStage(slot);
+    proceedUntil(playersMove);
+}
+
+void GameTest::untilCampOrTitle() {
+    proceedUntil([this] {
+        if (shown("GameOver")) game.click(platform::kView.centre());
+        const bool there = Game::zt == SceneCamp || Game::zt == SceneTitle;
+        return there && !Game::turn && !shown("GameOver");
+    });
+    game.frames(kCurtainFrames);
+}
+
+GameTest::Lines GameTest::menuRows() {
+    Lines rows;
+    while (shown(cat("Menu.b", rows.size()))) rows.push_back(textOf(cat("Menu.b", rows.size())));
+    return rows;
+}
+
+void GameTest::command(std::string_view label) {
+    const Lines rows = menuRows();
+    const auto row = std::find(rows.begin(), rows.end(), label);
+    if (row == rows.end()) stuck(cat("no menu offers ", label));
+    tap(cat("Menu.b", row - rows.begin()));
+}
+
+void GameTest::endTurn() {
+    tap("b_menu.fin");
+    tap("Tips.tt");
+}
+
+void GameTest::autoBattle() {
+    tap("b_menu.AI");
+    tap("Tips.tt");
+}
+
+Rw& GameTest::addUnit(Rw& unit, SideCode side, Cell cell) {
+    unit.py = cell.row;
+    unit.px = cell.col;
+    Plot::enlist(unit, side);
+    Main::showMan(Main::side(side), side, Main::side(side).size() - 1);
+    return unit;
+}
+
+void GameTest::moveUnit(Rw& unit, Cell cell) {
+    Main::mapArr[unit.cell()].dx.dxSide = SideNone;
+    Main::mapArr[cell].dx.dxSide = unit.zu_name;
+    unit.py = cell.row;
+    unit.px = cell.col;
+    unit.moveTo(Main::corner(cell));
+}
+
+void GameTest::moveBeside(Rw& unit, const Rw& other) {
+    moveUnit(unit, Plot::change_wz(unit, other.cell()).value());
+}
+
+void GameTest::defeatAll(SideCode side) {
+    for (const auto& unit : Units(Main::side(side))) unit->f_die();
+}
+
 bool GameTest::playersMove() {
-    return Game::zt == SceneBattle && !Game::turn && Main::zt == BattleIdle && !Main::AI &&
-           !Main::gd && PlotMC::zt == ScriptIdle;
+    return battleSceneIsUp() && Main::zt == BattleIdle && !Main::AI && !Main::gd &&
+           PlotMC::zt == ScriptIdle;
 }
 
 void GameTest::deployEveryone() {
@@ -135,7 +217,7 @@ void GameTest::proceed() {
         }
     }
     if ((inStory || Game::zt == SceneBattle) && PlotMC::zt == ScriptWaitClick) {
-        return game.click(kTalkSpot);
+        return clickTalk();
     }
     game.frames();
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 
+#include "Printers.h"
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/PlotMC.h"
@@ -31,17 +32,27 @@ private:
 /// where they are going throw, which fails the test.
 class GameTest : public testing::Test {
 protected:
+    using Lines = std::vector<std::string>;
+
+    /// In the talk box, clear of its choices.
+    static constexpr Point kTalkSpot{600, 485};
+
     /// With the debug controls. A fixture that needs another start passes its own options.
     static Driver::Options usualOptions();
     explicit GameTest(Driver::Options options = usualOptions());
 
     /// Clicks what `Driver::find` finds.
     void tap(std::string_view path);
-    static bool shown(std::string_view path) { return Driver::find(path) != nullptr; }
+    static bool shown(std::string_view path);
     static std::string textOf(std::string_view path);
+    static Color colorOf(std::string_view path);
+    /// Where a cell's centre shows, with the camera as it is.
+    static Point inView(Cell cell) { return Main::MC->toView()(Main::centre(cell)); }
     /// Runs frames until the condition holds.
     void until(const std::function<bool()>& condition, int mostFrames = 3000);
     void untilShown(std::string_view path);
+    /// Until a load that has begun is over and its curtain is gone.
+    void untilLoaded();
 
     void toTitle();
     /// Chooses a job and skips the prologue: stage 1's battle scene, with its title playing.
@@ -50,8 +61,31 @@ protected:
     void toCamp(int stagesWon, int job = 0);
     /// From the camp, through the story, to the next stage's battle scene with its title playing.
     void depart();
+    /// From the intro to a story stage's battle scene with its title playing.
+    void toStage(int stage, int job = 0);
     /// From the intro to the player's first idle moment in a story stage, everyone deployed.
     void toBattle(int stage, int job = 0);
+    /// From the camp to a side stage's battle scene with its title playing.
+    void departForSideStage(int slot);
+    /// From the camp to the player's first idle moment in a side stage, everyone deployed.
+    void enterSideStage(int slot);
+    /// From a stage's end, through its report and story or its defeat screen.
+    void untilCampOrTitle();
+
+    void clickTalk() { game.click(kTalkSpot); }
+    static Lines menuRows();
+    /// Picks the open menu's row of that name.
+    void command(std::string_view label);
+    void endTurn();
+    /// Leaves the rest of the player's turn to the AI.
+    void autoBattle();
+
+    /// Puts a new unit on the field at once, whatever the ground.
+    static Rw& addUnit(Rw& unit, SideCode side, Cell cell);
+    /// Sets a unit down on another cell, without a walk.
+    static void moveUnit(Rw& unit, Cell cell);
+    static void moveBeside(Rw& unit, const Rw& other);
+    static void defeatAll(SideCode side);
 
     /// One step towards getting on with the game: clicks through talk, objectives, reports and
     /// loot, deploys as many units as may go, confirms forecasts of attacks on the player's units,

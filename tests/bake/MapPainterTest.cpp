@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "bake/maps/MapPainter.h"
@@ -26,13 +27,33 @@ std::vector<uint32_t> paint(const std::string& text) {
     return pixels;
 }
 
-TEST(MapPainter, EveryThemePaintsEveryTerrainTheSameWayTwice) {
+TEST(MapPainter, EveryThemePaintsEveryTerrainInItsOwnWayAndTheSameTwice) {
     const std::string grid = "\ngrid\n#i#%H%B\n.,o^/^B\n~=~T+X*\n";
-    for (const char* theme : {"cabin", "village", "forest", "mountain", "palace", "river", "camp",
-                              "town", "cave", "lava", "library", "dungeon", "fairywood", "crypt",
-                              "void", "mossy_crypt", "gilded_crypt"}) {
+    std::set<std::vector<uint32_t>> pictures;
+    for (const char* theme : {"cabin",
+                              "village",
+                              "forest",
+                              "mountain",
+                              "palace",
+                              "river",
+                              "camp",
+                              "town",
+                              "cave",
+                              "lava",
+                              "library",
+                              "dungeon",
+                              "fairywood",
+                              "crypt",
+                              "void",
+                              "mossy_crypt",
+                              "flooded_dungeon",
+                              "scorched_dungeon",
+                              "frosted_crypt",
+                              "gilded_crypt"}) {
         const std::string text = "theme " + (theme + grid);
-        EXPECT_TRUE(paint(text) == paint(text)) << theme;
+        const std::vector<uint32_t> picture = paint(text);
+        EXPECT_TRUE(picture == paint(text)) << theme;
+        EXPECT_TRUE(pictures.insert(picture).second) << theme;
     }
 }
 

@@ -108,6 +108,7 @@ TEST(Sound, ALoopIsExactlyItsBarsAndRingsOnAcrossItsSeam) {
 }
 
 TEST(Sound, EffectsAndVoicesDoNotClipAndVoicesAreEven) {
+    int voices = 0;
     for (const auto& file : std::filesystem::directory_iterator(MISTIDE_ASSETS "/sound")) {
         if (!file.is_regular_file()) continue;
         for (const BakedSound& baked : bakeSounds(file, MISTIDE_SOUND_FONT)) {
@@ -115,8 +116,10 @@ TEST(Sound, EffectsAndVoicesDoNotClipAndVoicesAreEven) {
             EXPECT_LT(peakOf(audio[0]), fromDecibels(-1)) << baked.name;
             if (!baked.name.starts_with("voice.")) continue;
             EXPECT_NEAR(20 * std::log10(loudnessOf(audio)), -17, 1.5) << baked.name;
+            ++voices;
         }
     }
+    EXPECT_GT(voices, 0);
 }
 
 }  // namespace

@@ -32,17 +32,13 @@ protected:
     /// A sturdy walker with three move points and a sword.
     static Rw& put(SideCode side, Cell cell) {
         const auto unit = Rw::create(kFootSoldier);
-        unit->py = cell.row;
-        unit->px = cell.col;
         unit->speed = unit->b_speed = 3;
         unit->fly = false;
         unit->wp = {weapon({1, 1})};
         unit->hp = unit->t_hp = 9000;
         unit->ll = 100;
         unit->fy = 0;
-        Plot::enlist(*unit, side);
-        Main::showMan(Main::side(side), side, Main::side(side).size() - 1);
-        return *unit;
+        return addUnit(*unit, side, cell);
     }
 
     /// Between the units that `put` makes, its power is its damage.

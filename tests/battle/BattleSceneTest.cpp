@@ -12,27 +12,11 @@ class Battle : public Arena {
 protected:
     using Arena::Arena;
 
-    static Point inView(Cell cell) { return Main::MC->toView()(Main::centre(cell)); }
-
-    /// Clicks the menu row with this label.
-    void command(std::string_view label) {
-        for (const auto& row : Driver::find("Menu")->children()) {
-            const auto* text = dynamic_cast<const Text*>(row.get());
-            if (text && text->text == label) return game.click(Driver::centreOf(*text));
-        }
-        FAIL() << "the menu has no " << label;
-    }
-
     void aimWith(Rw& unit, WeaponRow row) {
         unit.wp = {std::move(row)};
         game.cell(unit.cell());
         command("战斗");
         tap("Window.wp.b0");
-    }
-
-    void endTurn() {
-        tap("b_menu.fin");
-        tap("Tips.tt");
     }
 
     void dragBy(Point from, Point by) {
@@ -186,8 +170,7 @@ TEST_F(Battle, FourSidesTakeTheirTurnsInOrder) {
     Main::mmc_arr[0]->f_die();
     Main::pp_arr[0]->f_die();
     Main::mc_arr[0]->zt = UnitDead;
-    tap("b_menu.AI");
-    tap("Tips.tt");
+    autoBattle();
     EXPECT_EQ(playRound(), "1|2|");
     EXPECT_EQ(Main::round, 3);
     EXPECT_FALSE(Main::p_arr[0]->haveAction);

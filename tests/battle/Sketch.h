@@ -1,10 +1,10 @@
 #pragma once
 
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "Printers.h"
 #include "game/maps/Terrain.h"
 
 /// A small map in the symbols of assets/maps/; the digits 1 to 4 are plain cells held by that side.
@@ -33,5 +33,3 @@ inline Sketch randomSketch(std::mt19937& dice, int rows, int cols) {
     }
     return sketch;
 }
-
-inline void PrintTo(Cell cell, std::ostream* out) { *out << cell.row << ',' << cell.col; }

@@ -40,9 +40,6 @@ protected:
         game.move(Driver::centreOf(*Driver::find(path)));
         game.frames();
     }
-    static Color colorOf(std::string_view path) {
-        return dynamic_cast<const Text&>(*Driver::find(path)).color;
-    }
 
     static void setMaterials(std::array<int, 4> counts) {
         for (size_t i = 0; i < counts.size(); ++i) Produce::cl[i].clCount = counts[i];

@@ -1,5 +1,7 @@
 #include "camp/CampTest.h"
 
+namespace {
+
 using testing::ElementsAre;
 
 class CraftingTest : public CampTest {
@@ -90,3 +92,5 @@ TEST_F(CraftingTest, TheItemPanelFollowsThePointer) {
     game.frames();
     EXPECT_EQ(textOf("zb_info.id"), "矿石");
 }
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include "game/SL.h"
 #include "game/save/SlotJson.h"
 
+namespace {
+
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -116,7 +118,7 @@ TEST_F(JourneyTest, QuittingOrLosingGivesBackTheCampAsItWasLeft) {
         if (quits) {
             quitStage();
         } else {
-            for (const auto& unit : Units(Main::p_arr)) unit->f_die();
+            defeatAll(SidePlayer);
             passDefeatScreen();
         }
         untilCamp();
@@ -178,6 +180,7 @@ TEST_F(JourneyTest, TheCurtainClosesEvenWhileOpeningAndLetsNoClickThrough) {
 
 TEST_F(JourneyTest, TheEndingPlaysByItselfAndLeadsToTheTitle) {
     toCamp(12);
+    Game::ss.saved = true;
     tap("ok");
     untilShown("Ending");
     EXPECT_THAT(game.takeSounds(), Contains("m_片尾音乐"));
@@ -208,3 +211,5 @@ TEST_F(JourneyTest, TheEndingPlaysByItselfAndLeadsToTheTitle) {
     EXPECT_FALSE(shown("Ending"));
     EXPECT_EQ(Game::nowStage, 0);
 }
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include "camp/CampTest.h"
 
+namespace {
+
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -135,3 +137,5 @@ TEST_F(CampPanelTest, TheScoreGoesToThePortal) {
     Game::setService(nullptr);
     EXPECT_THAT(sister.scores, ElementsAre(4200));
 }
+
+}  // namespace

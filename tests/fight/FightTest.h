@@ -15,15 +15,10 @@ protected:
     /// A sturdy unit that always hits, with its first ordinary weapon at the ready.
     static Rw& put(int character, SideCode side, Cell cell) {
         const Ref<Rw> unit = Rw::create(character);
-        unit->py = cell.row;
-        unit->px = cell.col;
-        unit->zu_name = side;
         unit->hp = unit->t_hp = 100000;
         unit->mzl = 100;
         unit->now_w = unit->wp.front().isOrdinary() ? 0 : 1;
-        Main::side(side).push_back(unit);
-        Main::showMan(Main::side(side), side, Main::side(side).size() - 1);
-        return *unit;
+        return addUnit(*unit, side, cell);
     }
 
     static void select(Rw& unit, std::string_view weapon) {

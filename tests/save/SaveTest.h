@@ -29,10 +29,6 @@ protected:
         tap("SL_MC.yes");
     }
 
-    void untilLoaded() {
-        until([] { return !Game::sl->loaded && !shown("Gd"); });
-    }
-
     /// Hands the text over as a cloud slot and tries to load it. Returns the line that refuses it,
     /// or nothing once the load is over.
     std::string refusalOf(const std::string& text) {
@@ -52,14 +48,6 @@ protected:
     void load(const Json& slot) {
         const std::string refusal = refusalOf(slot.dump());
         if (!refusal.empty()) throw std::runtime_error("refused: " + refusal);
-    }
-
-    /// From the camp to the player's first move.
-    void enterSideStage(int number) {
-        tap("fb");
-        tap(cat("FB.m", number));
-        tap("FB.ok");
-        proceedUntil(playersMove);
     }
 };
 

@@ -45,9 +45,7 @@ TEST_F(Deployment, FixedRestingAndSurplusUnitsAreRefused) {
 
 TEST_F(Deployment, ADungeonNeedsSomebodyAndItsFirstPickWalks) {
     toCamp(1);
-    Game::gameStage = 1;
-    Game::fb = true;
-    Game::switchTo(SceneBattle);
+    departForSideStage(1);
     proceedUntil([] { return shown("Rw_list"); });
     tap("Rw_list.ok");
     tap("Rw_list.b1");

@@ -1,4 +1,3 @@
-#include "game/SL.h"
 #include "game/table/Rw_list.h"
 #include "game/table/TongJi.h"
 #include "script/ScriptTest.h"
@@ -7,24 +6,16 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class StageOutcome : public ScriptTest {
 protected:
-    void enterSideStage(int slot) {
-        toCamp(12);
-        Game::sl->f_save(Game::ss);
-        Game::gameStage = slot;
-        Game::fb = true;
-        Game::switchTo(SceneBattle);
-        proceedUntil(playersMove);
-    }
-
     void dismissDefeatScreen() {
         untilShown("GameOver");
-        click();
+        clickTalk();
         game.frames(90);
         ASSERT_TRUE(shown("GameOver")) << "a click while it plays is ignored";
-        click();
+        clickTalk();
         EXPECT_FALSE(shown("GameOver"));
     }
 };
@@ -34,6 +25,7 @@ TEST_F(StageOutcome, AWinPaysATicketAndTheFallenBossJoinsWithCopiesOfHerEquipmen
     Rw* boss = Plot::search_Rw(9, Main::mc_arr);
     boss->zb = {8, 15, Rw::kNoItem};
     boss->move_aim = {{1, 1}};
+    boss->ai_move = AiHold;
     const auto extras = Game::all_zb[15].fjxx;
     const int stored = static_cast<int>(Rw::t_zb.size());
     const int tickets = Plot::em_rcq;
@@ -78,8 +70,10 @@ TEST_F(StageOutcome, GivingUpTakesEverythingBackAndTheStageCanBePlayedAgain) {
 }
 
 TEST_F(StageOutcome, TheWaveChallengeTradesATicketForALevel) {
+    toCamp(12);
     enterSideStage(Plot::kWaveChallenge);
     const int tickets = Plot::em_rcq;
+    ASSERT_THAT(Plot::FB_round_done[Plot::kWaveChallenge], Not(IsEmpty()));
     play("> 通关");
     EXPECT_EQ(Game::zt, SceneCamp);
     EXPECT_EQ(Plot::em_rcq, tickets - 1);
@@ -90,8 +84,10 @@ TEST_F(StageOutcome, TheWaveChallengeTradesATicketForALevel) {
 }
 
 TEST_F(StageOutcome, WithdrawingKeepsTheGains) {
+    toCamp(12);
     enterSideStage(1);
     const int money = Game::money += 999;
+    ASSERT_THAT(Plot::FB_round_done[1], Not(IsEmpty()));
     Plot::leave = true;
     Main::zt = BattleHeld;
     game.frames(2);
@@ -103,15 +99,13 @@ TEST_F(StageOutcome, WithdrawingKeepsTheGains) {
 }
 
 TEST_F(StageOutcome, ASmallBattleIsPlacedByHandAndItsWinGoesBackToTheDungeon) {
+    toCamp(12);
     enterSideStage(1);
     EXPECT_EQ(Main::p_arr.size(), 1);
     ASSERT_EQ(Main::sp_arr.size(), 4);
     const size_t guards = Main::mc_arr.size();
     const Cell guard = Main::mc_arr[0]->cell();
-    const Cell start{guard.row, guard.col - 1};
-    Main::p_arr[0]->py = start.row;
-    Main::p_arr[0]->px = start.col;
-    Main::mapArr[start].dx.dxSide = SidePlayer;
+    moveUnit(*Main::p_arr[0], {guard.row, guard.col - 1});
     game.cell(guard);
     untilShown("Menu");
     tap("Menu.b0");
@@ -139,6 +133,7 @@ TEST_F(StageOutcome, ASmallBattleIsPlacedByHandAndItsWinGoesBackToTheDungeon) {
     EXPECT_EQ(casters.size(), 4);
 
     const int money = Game::money += 999;
+    ASSERT_THAT(Plot::XZC_round_done[1], Not(IsEmpty()));
     play("> 通关");
     until(playersMove);
     EXPECT_TRUE(Game::mota && !Game::xzc);
@@ -176,7 +171,7 @@ TEST_F(StageOutcome, TheReportScoresTheBattle) {
 
     game.frames();
     play("> 显示战报\n> 通关");
-    click();
+    clickTalk();
     EXPECT_EQ(Game::zt, SceneBattle);
     tap("TongJi.ok");
     EXPECT_EQ(Game::zt, SceneStoryAfter);

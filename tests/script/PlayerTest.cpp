@@ -23,16 +23,16 @@ TEST_F(ScriptPlayer, AnEventPlaysOnceALineAClick) {
     const Point camera = Main::MC->position();
     EXPECT_EQ(camera, (Point{368, 218} - Main::mc_arr[0]->position()));
 
-    click();
+    clickTalk();
     EXPECT_EQ(Driver::talk(), "【风停了。】");
     EXPECT_FALSE(shown("tf.pic"));
-    click();
+    clickTalk();
     EXPECT_EQ(Main::MC->position(), camera);
     EXPECT_FALSE(shown("ClickCue"));
-    click();
+    clickTalk();
     EXPECT_EQ(Driver::talk(), "");
     EXPECT_TRUE(shown("ClickCue"));
-    click();
+    clickTalk();
     game.frames(5);
     EXPECT_TRUE(playersMove());
     EXPECT_FALSE(shown("ClickCue") || shown("Menu"));
@@ -41,6 +41,7 @@ TEST_F(ScriptPlayer, AnEventPlaysOnceALineAClick) {
 TEST_F(ScriptPlayer, ALoneInstantOpCostsNoClickButALoneLineWaitsForOne) {
     stage("[round 2]\nchangeAI mc_arr 0 move=0\n[round 3]\n云澈：只有一句。");
     const Rw& other = place({.manUnit = 25, .cell = {9, 12}});
+    Main::mc_arr[0]->ai_move = AiMove;
     Main::round = 2;
     game.frames();
     EXPECT_TRUE(playersMove());
@@ -51,7 +52,7 @@ TEST_F(ScriptPlayer, ALoneInstantOpCostsNoClickButALoneLineWaitsForOne) {
     game.frames(3);
     EXPECT_EQ(Driver::talk(), "云澈：只有一句。");
     EXPECT_FALSE(playersMove());
-    click();
+    clickTalk();
     EXPECT_TRUE(playersMove());
 
     for (const int again : {2, 3}) {
@@ -64,7 +65,7 @@ TEST_F(ScriptPlayer, ALoneInstantOpCostsNoClickButALoneLineWaitsForOne) {
 TEST_F(ScriptPlayer, AChoiceTakesOnlyAnOfferedAnswer) {
     stage("[event 7]\nselect 去 留\n[event 12]\n云澈：留下。").due = 7;
     game.frames();
-    click();
+    clickTalk();
     game.click(Driver::centreOf(Game::tf->child("s3")));
     EXPECT_EQ(PlotMC::zt, ScriptChoice);
 
@@ -76,7 +77,7 @@ TEST_F(ScriptPlayer, AChoiceTakesOnlyAnOfferedAnswer) {
     EXPECT_THAT(Plot::aim_done[1], Contains(12));
     EXPECT_EQ(textOf("tf.s1"), "");
     EXPECT_FALSE(shown("tf.ds2"));
-    click();
+    clickTalk();
     EXPECT_TRUE(playersMove());
 }
 
@@ -84,9 +85,9 @@ TEST_F(ScriptPlayer, MarksStayUntilTheObjectiveWhoseClosingShowsTheNextLine) {
     play("drawQu 1,1 1,2 出口\naim 走。 / 停。\n云澈：好。");
     EXPECT_EQ(Driver::talk(), "【出口】");
     EXPECT_EQ(Main::qu->children().size(), 2);
-    click();
+    clickTalk();
     EXPECT_EQ(framesUntil([] { return PlotMC::zt == ScriptWaitClick; }), 44);
-    click();
+    clickTalk();
     EXPECT_THAT(Main::qu->children(), IsEmpty());
     EXPECT_THAT(Plot::t_aim.win, ElementsAre("走。"));
     tap("AimMC.back");
@@ -95,7 +96,7 @@ TEST_F(ScriptPlayer, MarksStayUntilTheObjectiveWhoseClosingShowsTheNextLine) {
 
 TEST_F(ScriptPlayer, ADoubleClickDoesNotStepOverTheEnd) {
     play("> 战斗胜利！\n> 通关");
-    for (int i = 0; i < 3; ++i) game.release(kBlank);
+    for (int i = 0; i < 3; ++i) game.release(kTalkSpot);
     game.frames(2);
     EXPECT_EQ(Game::zt, SceneStoryAfter);
 }
@@ -107,7 +108,7 @@ TEST_F(ScriptPlayer, ALoadEndsTheRunningScriptAndItsTimers) {
     plot->man[0].assign(30, {.manUnit = 26, .cell = {9, 12}});
     plot->due = 7;
     game.frames();
-    click();
+    clickTalk();
     Game::sl->f_load(slot);
     until(playersMove);
     const size_t enemies = Main::mc_arr.size();
@@ -142,7 +143,7 @@ TEST_F(ScriptPlayer, ATalkBeforeADuelKeepsTheMoveAndHoldsTheBattle) {
     game.frames(30);
     EXPECT_EQ(Driver::talk(), "小恶魔：且慢！");
     EXPECT_THAT(Driver::open(), Not(Contains("BeatMC")));
-    click();
+    clickTalk();
     EXPECT_EQ(Main::zt, BattleStrike);
     EXPECT_EQ(leader.cell(), beside);
 }

@@ -32,9 +32,6 @@ class ScriptTest : public GameTest {
 protected:
     using GameTest::GameTest;
 
-    /// In the talk box, clear of its choices.
-    static constexpr Point kBlank{600, 490};
-
     /// Puts a stage with that story in the place of the one being fought.
     static TestPlot& stage(const std::string& story = "") {
         const auto plot = make<TestPlot>(Main::plot().index, story);
@@ -59,7 +56,6 @@ protected:
         return *Main::side(row.manSide).back();
     }
 
-    void click() { game.click(kBlank); }
     void untilWaiting() {
         until([] { return PlotMC::zt == ScriptWaitClick; });
     }

@@ -81,15 +81,15 @@ TEST_F(StageServices, UnitsComeAndGoOneATick) {
     EXPECT_EQ(framesUntil(waiting), 30);
     EXPECT_THAT(Plot::charactersOf(Main::pp_arr), ElementsAre(1, 2, 3));
 
-    click();
+    clickTalk();
     EXPECT_EQ(framesUntil(waiting), 44);
     EXPECT_THAT(Plot::charactersOf(Main::die_arr), ElementsAre(1));
     EXPECT_FALSE(Main::die_arr[0]->onDisplay());
     EXPECT_EQ(Main::occupant({9, 12}), SideNone);
 
-    click();
+    clickTalk();
     EXPECT_TRUE(waiting()) << "an empty side";
-    click();
+    clickTalk();
     untilWaiting();
     EXPECT_TRUE(Main::pp_arr.empty());
     EXPECT_EQ(Main::die_arr.size(), 1);

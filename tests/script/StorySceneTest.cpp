@@ -23,32 +23,32 @@ TEST_F(StoryScene, AnOpeningPictureNeedsNoClickAndTheGateHoldsTheScript) {
     open(12, "pic 地窖\n云澈：走。\npic 进入结界之门 hide\n> 完。");
     EXPECT_EQ(Game::MC->clip("bg").label(), "地窖");
     EXPECT_EQ(Driver::talk(), "");
-    click();
+    clickTalk();
     EXPECT_EQ(Driver::talk(), "云澈：走。");
-    click();
-    for (int frame = 2; frame < 90; ++frame) click();
+    clickTalk();
+    for (int frame = 2; frame < 90; ++frame) clickTalk();
     EXPECT_EQ(Driver::talk(), "");
-    click();
+    clickTalk();
     EXPECT_EQ(Driver::talk(), "【完。】");
-    click();
+    clickTalk();
     EXPECT_EQ(Game::zt, SceneBattle);
 }
 
 TEST_F(StoryScene, TheMarchHaltsForTalkAndThenEndsTheScene) {
     open(10, "> 显示地图动画\n云澈：歇一歇。\n> 显示地图动画");
-    click();
+    clickTalk();
     const auto& route = dynamic_cast<Clip&>(*Driver::find("WorldMap.jt.mc"));
     EXPECT_EQ(framesUntil([&] { return route.playing(); }), 49);
     untilWaiting();
     const size_t prints = footprints();
     EXPECT_NEAR(prints, route.frame() / 6.0, 1);
-    click();
+    clickTalk();
     game.frames(60);
     EXPECT_EQ(Driver::talk(), "云澈：歇一歇。");
     EXPECT_EQ(footprints(), prints);
     EXPECT_EQ(route.child("mc").toView().origin, platform::kView.centre());
 
-    click();
+    clickTalk();
     until([&] { return route.atLastFrame(); });
     EXPECT_EQ(framesUntil([] { return Game::MC->clip("bg").children().size() == 1; }), 201);
     EXPECT_THAT(game.takeSounds(), Contains("clear"));

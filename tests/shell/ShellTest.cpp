@@ -162,11 +162,14 @@ TEST_F(ShellTest, EveryMapHasAPictureOfItsGridsSize) {
 }
 
 TEST_F(ShellTest, EveryFrameScriptThatAClipNamesIsDefined) {
+    int asked = 0;
     for (const std::string& name : platform::package().list(platform::Timeline::kFolder)) {
         for (const auto& script : platform::baked<platform::Timeline>(name).scripts) {
             EXPECT_TRUE(Clip::isScript(script.name)) << name << " asks for " << script.name;
+            ++asked;
         }
     }
+    EXPECT_GT(asked, 0);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
         leader.haveAction = false;
         leader.hp = leader.t_hp = 1'000'000;
         target.hp = target.t_hp = 1'000'000;
-        putBeside(leader, target);
+        moveBeside(leader, target);
         game.cell(leader.cell());
         command("战斗");
         game.frames();
@@ -54,7 +54,7 @@ protected:
     }
 
     Lines callTo(int sister) {
-        putBeside(unit(Zhuguo), unit(sister));
+        moveBeside(unit(Zhuguo), unit(sister));
         game.cell(unit(Zhuguo).cell());
         command("说得");
         return playOn();
@@ -138,8 +138,7 @@ TEST_F(Campaign, Stage3SistersFindTheWayOutByThemselves) {
     Lines heard;
     for (int turn = 0; turn < 20 && !battleIsOver(); ++turn) {
         for (const auto& each : Main::everyone()) each->hp = each->t_hp = 1'000'000;
-        tap("b_menu.fin");
-        tap("Tips.tt");
+        endTurn();
         for (const std::string& line : playOn()) heard.push_back(line);
     }
     EXPECT_THAT(heard, Contains(HasSubstr("突围成功")).Times(2));
@@ -148,10 +147,10 @@ TEST_F(Campaign, Stage3SistersFindTheWayOutByThemselves) {
 
 TEST_F(Campaign, Stage3BreakOutGoesOnAcrossALoad) {
     toBattle(3);
-    put(unit(Bailu), {26, 31});
+    moveUnit(unit(Bailu), {26, 31});
     EXPECT_THAT(playOn(), ElementsAre(HasSubstr("白露突围成功")));
     reload();
-    put(unit(Danruo), {22, 31});
+    moveUnit(unit(Danruo), {22, 31});
     EXPECT_THAT(expectWin(), ElementsAre(HasSubstr("丹若突围成功"), HasSubstr("战斗胜利")));
     EXPECT_EQ(inRoster(Danruo), 1);
     EXPECT_EQ(inRoster(Bailu), 1);
@@ -159,13 +158,15 @@ TEST_F(Campaign, Stage3BreakOutGoesOnAcrossALoad) {
 
 TEST_F(Campaign, Stage3IsLostWithEitherSister) {
     toBattle(3);
-    defeat(Bailu);
-    EXPECT_THAT(playOn(), Contains(HasSubstr("战斗失败")));
+    for (const int sister : {Bailu, Danruo}) {
+        defeat(sister);
+        EXPECT_THAT(playOn(), Contains(HasSubstr("战斗失败")));
+        backToCamp();
+        depart();
+        proceedUntil(playersMove);
+    }
 
-    backToCamp();
-    depart();
-    proceedUntil(playersMove);
-    put(unit(Danruo), {22, 31});
+    moveUnit(unit(Danruo), {22, 31});
     playOn();
     defeat(Bailu);
     EXPECT_THAT(playOn(), Contains(HasSubstr("战斗失败")));
@@ -284,7 +285,8 @@ TEST_P(Stage9, OnlyTheFirstSisterCalledToFollowsTheParty) {
     EXPECT_THAT(call, SizeIs(4));
     EXPECT_THAT(call, Contains(HasSubstr(Rw::nameOf(first))));
     reload();
-    EXPECT_THROW(callTo(first), std::runtime_error);
+    EXPECT_THAT([&, sister = first] { callTo(sister); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("no menu offers 说得")));
     command("待命");
     unit(Zhuguo).haveAction = false;
     playOn();
@@ -321,10 +323,10 @@ TEST_F(Campaign, Stage9NeedsTheTownsLeadersTooFromRound10) {
 
 TEST_F(Campaign, Stage10GuardsAdvanceForAnAllyTooAndXingyaoJoinsResting) {
     toBattle(10);
-    put(unit(Qingning), {35, 40});
+    moveUnit(unit(Qingning), {35, 40});
     playOn();
     EXPECT_EQ(advancing(0), 0);
-    put(unit(Qingning), {36, 40});
+    moveUnit(unit(Qingning), {36, 40});
     playOn();
     EXPECT_EQ(advancing(0), 36);
     EXPECT_EQ(advancing(1), 0);
@@ -339,9 +341,9 @@ TEST_F(Campaign, Stage10GuardsAdvanceForAnAllyTooAndXingyaoJoinsResting) {
 TEST_F(Campaign, Stage11AmbushThenAlarm) {
     toBattle(11);
     EXPECT_EQ(Plot::search_Rw(Ayue), nullptr);
-    put(unit(Danruo), {39, 19});
+    moveUnit(unit(Danruo), {39, 19});
     EXPECT_THAT(playOn(), IsEmpty());
-    put(unit(Danruo), {38, 19});
+    moveUnit(unit(Danruo), {38, 19});
     EXPECT_THAT(playOn(), SizeIs(4));
     EXPECT_EQ(advancing(2), 8);
     EXPECT_EQ(advancing(1), 11);
@@ -363,7 +365,7 @@ TEST_F(Campaign, Stage11AlarmThenAmbush) {
     EXPECT_THAT(playOn(), IsEmpty());
     EXPECT_EQ(advancing(0), 14);
     reload();
-    put(*Main::p_arr.back(), {38, 19});
+    moveUnit(*Main::p_arr.back(), {38, 19});
     EXPECT_THAT(playOn(), SizeIs(4));
     EXPECT_EQ(advancing(2), 8);
     reload();
@@ -371,14 +373,14 @@ TEST_F(Campaign, Stage11AlarmThenAmbush) {
 
 TEST_F(Campaign, Stage12WakesItsArcsAndShuanghuaFallsTwice) {
     toBattle(12);
-    put(unit(Yunche), {32, 19});
+    moveUnit(unit(Yunche), {32, 19});
     playOn();
     EXPECT_EQ(advancing(0), 0);
-    put(unit(Yunche), {26, 20});
+    moveUnit(unit(Yunche), {26, 20});
     playOn();
     EXPECT_EQ(advancing(0), 9);
     EXPECT_EQ(advancing(1), 0);
-    put(unit(Yunche), {25, 20});
+    moveUnit(unit(Yunche), {25, 20});
     playOn();
     EXPECT_EQ(advancing(1), 13);
 

@@ -93,14 +93,12 @@ protected:
             }
             const Reach reach(dungeon, startOf(dungeon), shut);
             int found = 0;
-            for (const BoxRow& box : dungeon.box) {
-                if (shut.empty()) {
-                    EXPECT_TRUE(reach.has(placeOf(box)));
-                }
-                found += box.boxDj && reach.has(placeOf(box));
-            }
+            for (const BoxRow& box : dungeon.box) found += box.boxDj && reach.has(placeOf(box));
             EXPECT_TRUE(reach.has(dungeon.exit.front()));
-            if (found == keys) return steps;
+            if (found == keys) {
+                for (const BoxRow& box : dungeon.box) EXPECT_TRUE(reach.has(placeOf(box)));
+                return steps;
+            }
             steps.push_back(keys = found);
         }
     }
@@ -123,7 +121,8 @@ TEST_F(Layout, BoxesDoorsAndExitsAreWhereTheMapsPaintThem) {
     names.insert(names.end(), {"FB_Plot1", "FB_Plot2", "FB_Plot4", "FB_Plot11"});
     for (const std::string& name : names) {
         const Ref<Plot> plot = build(name);
-        for (int& page = Plot::nowPage; page < Plot::t_page; ++page) {
+        for (Plot::nowPage = 0; Plot::nowPage < Plot::t_page; ++Plot::nowPage) {
+            const int page = Plot::nowPage;
             SCOPED_TRACE(cat(name, " page ", page));
             std::vector<Cell> boxes, doors, exits;
             for (const BoxRow& box : plot->box) {
@@ -266,12 +265,7 @@ class StoryOpening : public StageTest, public testing::WithParamInterface<Openin
 
 TEST_P(StoryOpening, PutsEveryoneOnTheCellOfItsRow) {
     const Opening& opening = GetParam();
-    if (opening.stage == 1) {
-        newGame();
-    } else {
-        toCamp(opening.stage - 1);
-        depart();
-    }
+    toStage(opening.stage);
     proceedUntil([] { return shown("AimMC"); });
     EXPECT_THAT(Main::p_arr, SizeIs(opening.party));
     EXPECT_THAT(Main::mc_arr, SizeIs(opening.enemies));

@@ -17,7 +17,6 @@ protected:
     void start(int slot, int stagesWon) {
         toCamp(stagesWon);
         enterSideStage(slot);
-        proceedUntil(playersMove);
     }
 
     static Rw& leader() { return *Main::p_arr.front(); }
@@ -235,11 +234,11 @@ TEST_F(SideStage, ForestBandsWakeOnceAndThePartyWithdraws) {
     start(3, 7);
     EXPECT_THAT(playOn(), IsEmpty());
     EXPECT_THAT(Main::mc_arr, SizeIs(3));
-    put(leader(), {29, 10});
+    moveUnit(leader(), {29, 10});
     playOn();
     EXPECT_THAT(Main::mc_arr, SizeIs(13));
     reload();
-    put(leader(), {36, 24});  // In both of the other regions.
+    moveUnit(leader(), {36, 24});  // In both of the other regions.
     playOn();
     EXPECT_THAT(Main::mc_arr, SizeIs(29));
 
@@ -253,7 +252,6 @@ TEST_F(SideStage, ForestBandsWakeOnceAndThePartyWithdraws) {
     EXPECT_FALSE(Game::fb);
 
     enterSideStage(3);
-    proceedUntil(playersMove);
     defeatAll(SidePlayer);
     EXPECT_THAT(playOn(), Contains(HasSubstr("战斗失败")));
 }
@@ -269,7 +267,6 @@ TEST_F(SideStage, WaveChallengeTakesATicketOnlyForAWinAndGrows) {
     EXPECT_EQ(Plot::em_rcq, 2);
 
     enterSideStage(11);
-    proceedUntil(playersMove);
     EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("第 2 轮梦魇，还剩 1 轮梦魇。")));
     EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("最后一轮梦魇。")));
     EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("战斗胜利")));
@@ -278,7 +275,6 @@ TEST_F(SideStage, WaveChallengeTakesATicketOnlyForAWinAndGrows) {
     EXPECT_EQ(Plot::em_lv, 2);
 
     enterSideStage(11);
-    proceedUntil(playersMove);
     EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("第 2 轮梦魇，还剩 2 轮梦魇。")));
     reload();
     EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("第 3 轮梦魇，还剩 1 轮梦魇。")));

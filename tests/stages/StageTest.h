@@ -6,13 +6,9 @@
 #include "game/rws/Cast.h"
 #include "game/save/SlotText.h"
 
-inline void PrintTo(Cell cell, std::ostream* out) { *out << cell.row << "," << cell.col; }
-
 /// Plays stages, and forces the conditions that their events wait for.
 class StageTest : public GameTest {
 protected:
-    using Lines = std::vector<std::string>;
-
     /// A character on the field.
     static Rw& unit(int character) {
         Rw* found = Plot::search_Rw(character);
@@ -26,22 +22,6 @@ protected:
     }
 
     static void defeat(int character) { unit(character).f_die(); }
-
-    static void defeatAll(SideCode side) {
-        for (const auto& each : Units(Main::side(side))) each->f_die();
-    }
-
-    static void put(Rw& moved, Cell cell) {
-        Main::mapArr[moved.cell()].dx.dxSide = SideNone;
-        Main::mapArr[cell].dx.dxSide = moved.zu_name;
-        moved.py = cell.row;
-        moved.px = cell.col;
-        moved.moveTo(Main::corner(cell));
-    }
-
-    static void putBeside(Rw& moved, const Rw& other) {
-        put(moved, *Plot::change_wz(moved, other.cell()));
-    }
 
     /// How many enemies of the group have orders to move.
     static int advancing(int group) {
@@ -90,17 +70,14 @@ protected:
         const auto fault = faultOf(memory);
         ASSERT_FALSE(fault) << fault->detail;
         Game::sl->f_load(memory.slot);
-        until([] { return !Game::sl->loaded; });
+        untilLoaded();
         EXPECT_THAT(playOn(), testing::IsEmpty());
         EXPECT_EQ(Plot::charactersOf(Main::everyone()), before);
     }
 
     void backToCamp() {
-        proceedUntil([this] {
-            if (shown("GameOver")) game.click({400, 250});
-            return Game::zt == SceneCamp && !Game::turn && !shown("GameOver");
-        });
-        game.frames(12);
+        untilCampOrTitle();
+        ASSERT_EQ(Game::zt, SceneCamp);
     }
 
     /// Plays the story stage's end, which must be a win, and gives the lines up to its report.
@@ -108,21 +85,5 @@ protected:
         const Lines heard = playOn();
         EXPECT_EQ(Game::zt, SceneStoryAfter);
         return heard;
-    }
-
-    /// From the camp to the side stage's title.
-    void enterSideStage(int slot) {
-        tap("fb");
-        tap(cat("FB.m", slot));
-        tap("FB.tips.ok");
-        until([] { return Game::zt == SceneBattle && !Game::turn; });
-    }
-
-    /// Picks the open menu's row of that name.
-    void command(std::string_view label) {
-        for (int row = 0; shown(cat("Menu.b", row)); ++row) {
-            if (textOf(cat("Menu.b", row)) == label) return tap(cat("Menu.b", row));
-        }
-        throw std::runtime_error(cat("no menu offers ", label));
     }
 };

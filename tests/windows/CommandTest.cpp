@@ -28,9 +28,9 @@ TEST_F(CommandTest, TheMenuOffersWhatFitsTheUnitAndTheMoment) {
 
     Rw& stranger = foe();
     Plot::shuode = {{.target = stranger.index, .used = true}, {.target = stranger.index}};
-    put(stranger, {7, 13});
+    moveUnit(stranger, {7, 13});
     EXPECT_EQ(rowsOf(leader()).front(), "医治") << "a diagonal neighbour is out of earshot";
-    put(stranger, {7, 12});
+    moveUnit(stranger, {7, 12});
     EXPECT_THAT(rowsOf(leader()), testing::AllOf(testing::SizeIs(8), testing::Contains("说得")));
     EXPECT_EQ(Menu::shuode_arr_num, 1);
     Plot::shuode.clear();

@@ -36,8 +36,7 @@ TEST_F(ForecastTest, AnOwnAttackCostsNothingUntilItIsConfirmed) {
 
 TEST_F(ForecastTest, AnAttackedUnitChoosesItsResponse) {
     toBattle(1);
-    tap("b_menu.fin");
-    tap("Tips.tt");
+    endTurn();
     proceedUntil([] { return Main::zt == BattleForecast && shown("b_ok"); });
     game.frames(90);
     EXPECT_EQ(buttons(), (Lines{"b_ok", "b_wp", "b_hb", "b_fy"}));
@@ -67,8 +66,7 @@ TEST_F(ForecastTest, AnAttackedUnitChoosesItsResponse) {
 TEST_F(ForecastTest, AWeaponUpgradedPastAnotherDoesNotSwapTheCountersOnOffer) {
     toBattle(1);
     leader().wp[1].wpPower = *leader().wp[2].wpPower + Rw::wpp;
-    tap("b_menu.fin");
-    tap("Tips.tt");
+    endTurn();
     proceedUntil([] { return Main::zt == BattleForecast && shown("b_ok"); });
     tap("b_wp");
     tap("Window.wp.b1");
@@ -77,8 +75,7 @@ TEST_F(ForecastTest, AWeaponUpgradedPastAnotherDoesNotSwapTheCountersOnOffer) {
 
 TEST_F(ForecastTest, InAutoBattleItConfirmsItselfAfterTwoSeconds) {
     toBattle(1);
-    tap("b_menu.AI");
-    tap("Tips.tt");
+    autoBattle();
     untilShown("DzWindow");
     EXPECT_EQ(buttons(), Lines{});
     game.frames(58);
@@ -91,7 +88,7 @@ TEST_F(ForecastTest, ATalkBeforeTheDuelKeepsTheMoveAndTheTurn) {
     toBattle(5);
     Rw& attacker = leader();
     Rw& friendTurnedFoe = *Plot::search_Rw(9, Main::mc_arr);
-    put(friendTurnedFoe, *Plot::change_wz(friendTurnedFoe, attacker.cell()));
+    moveBeside(friendTurnedFoe, attacker);
     order(attacker, "移动");
     std::optional<Cell> beside;
     for (int row = 0; row < Main::h; ++row) {
@@ -121,10 +118,9 @@ TEST_F(ForecastTest, ATalkBeforeTheDuelKeepsTheMoveAndTheTurn) {
 TEST_F(ForecastTest, NoOtherUnitActsDuringATalkInTheEnemyPhase) {
     toBattle(5);
     Rw& friendTurnedFoe = *Plot::search_Rw(9, Main::mc_arr);
-    put(friendTurnedFoe, *Plot::change_wz(friendTurnedFoe, leader().cell()));
+    moveBeside(friendTurnedFoe, leader());
     friendTurnedFoe.obey({.ai_move = AiMove, .ai_attack = AiAttackSeek});
-    tap("b_menu.fin");
-    tap("Tips.tt");
+    endTurn();
     proceedUntil([] { return PlotMC::zt == ScriptWaitClick; });
     const int nextUnit = Main::now_mc;
     game.frames(30);

@@ -52,7 +52,7 @@ TEST_F(PanelTest, AnItemNamesItsWearerAndExtrasOnlyWhenAsked) {
 TEST_F(PanelTest, HoldingTheButtonDescribesTheGround) {
     toBattle(1);
     const Cell cell{6, 10};
-    const Point at = Main::MC->toView()(Main::centre(cell));
+    const Point at = inView(cell);
     const std::pair<TerrainCode, Lines> cases[] = {
         {TerrainCode::Tree, {"树", "命中  -10", "闪避  +20", "防御  +20%", "移动  -1"}},
         {TerrainCode::Ice, {"冰面", "命中  -20", "闪避  -20", "防御  -10%", "移动  +1"}},
