@@ -229,6 +229,7 @@ TEST_F(Battle, TheMinimapMovesTheCameraAndShieldsTheMap) {
     EXPECT_TRUE(playersMove());
 
     make<BigMap>();
+    ASSERT_TRUE(shown("BigMap"));
     game.click(inView({20, 12}));
     EXPECT_TRUE(playersMove());
     EXPECT_FALSE(shown("BigMap"));

@@ -180,11 +180,10 @@ TEST_F(JourneyTest, TheCurtainClosesEvenWhileOpeningAndLetsNoClickThrough) {
 
 TEST_F(JourneyTest, TheEndingPlaysByItselfAndLeadsToTheTitle) {
     toCamp(12);
-    Game::ss.saved = true;
     tap("ok");
     untilShown("Ending");
     EXPECT_THAT(game.takeSounds(), Contains("m_片尾音乐"));
-    EXPECT_FALSE(Game::ss.saved);
+    EXPECT_FALSE(Game::ss.saved) << "this departure takes no snapshot of the camp";
     const Clip& ending = dynamic_cast<Clip&>(*Driver::find("Ending"));
 
     std::vector<std::string> lines;

@@ -105,6 +105,7 @@ TEST_F(Animation, ShakesLeaveTheCameraWhereItWasLastPut) {
 TEST_F(Animation, EverySkillHoldsTheBattleUntilItEnds) {
     for (int skill = 0; skill < kSkillCount; ++skill) {
         make<JS_MC>(foe, skill);
+        EXPECT_TRUE(shown("JS_MC"));
         EXPECT_EQ(Main::zt, BattleBusy);
         until([] { return Main::zt == BattleIdle; }, 90);
         EXPECT_FALSE(shown("JS_MC"));

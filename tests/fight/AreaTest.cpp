@@ -4,9 +4,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class Area : public FightTest {
+class AreaAttack : public FightTest {
 protected:
-    Area() {
+    AreaAttack() {
         select(bomber, "足球炸弹MAX");
         bomber.now_js = {SkillSureHit, SkillRage};
     }
@@ -15,7 +15,7 @@ protected:
     Rw& bomber = put(5, SidePlayer, {13, 5});
 };
 
-TEST_F(Area, HitsFriendAndFoeInOrderAndWaitsForLastWords) {
+TEST_F(AreaAttack, HitsFriendAndFoeInOrderAndWaitsForLastWords) {
     Rw& friendly = put(kSoldier, SidePlayer, {13, 9});
     Rw& doomed = put(kImp, SideEnemy, kCentre);
     Rw& guarding = put(kImp, SideEnemy, {13, 11});
@@ -49,7 +49,7 @@ TEST_F(Area, HitsFriendAndFoeInOrderAndWaitsForLastWords) {
     expectViewRestored();
 }
 
-TEST_F(Area, WithoutTargetsEndsQuietlyAndKeepsTheSkills) {
+TEST_F(AreaAttack, WithoutTargetsEndsQuietlyAndKeepsTheSkills) {
     begin<MapBeatMC>(bomber, Units{}, kCentre);
     EXPECT_THAT(playOut(), ElementsAre());
     EXPECT_EQ(Main::zt, BattleIdle);

@@ -86,6 +86,7 @@ TEST_F(ShellTest, OneClickDoesNotSkipThePrologueWhichEndsInStageOne) {
     tap("JobMC.ok");
     game.click({400, 250});
     game.frames(2000);
+    ASSERT_TRUE(shown("QianYan"));
     EXPECT_EQ(Game::qianyan->frame(), 1);
     EXPECT_EQ(heard().back(), "music.QianYan");
     until([] { return Game::zt == SceneBattle && !Game::turn; }, 500);
@@ -108,6 +109,7 @@ TEST_F(ShellTest, TheCurtainGivesTheBattleBackOnlyWhereItsModeSays) {
         game.tap("b_startGame");
         game.frames(57);
         EXPECT_EQ(Main::zt, BattleBusy);
+        EXPECT_TRUE(shown("Gd"));
         EXPECT_TRUE(shown("b_startGame")) << "a click went through";
         game.frames();
         EXPECT_FALSE(shown("Gd"));

@@ -285,7 +285,7 @@ TEST_P(Stage9, OnlyTheFirstSisterCalledToFollowsTheParty) {
     EXPECT_THAT(call, SizeIs(4));
     EXPECT_THAT(call, Contains(HasSubstr(Rw::nameOf(first))));
     reload();
-    EXPECT_THAT([&, sister = first] { callTo(sister); },
+    EXPECT_THAT([this] { callTo(GetParam().first); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("no menu offers 说得")));
     command("待命");
     unit(Zhuguo).haveAction = false;
