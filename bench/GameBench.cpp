@@ -139,8 +139,7 @@ private:
                 atEachStep();
                 if (Main::round > kRounds) return true;
                 if (playersMove()) {
-                    tap("b_menu.AI");
-                    tap("Tips.tt");
+                    autoBattle();
                 }
                 return false;
             },

@@ -53,8 +53,7 @@ ScriptedPlayer::Outcome ScriptedPlayer::fight() {
             std::exchange(hp, partyAndFoesHp()) == partyAndFoesHp() ? quietRounds_ + 1 : 0;
         if (autoBattleEvery > 0 && Main::round % autoBattleEvery == 0) {
             ++deeds["auto battle"];
-            tap("b_menu.AI");
-            tap("Tips.tt");
+            autoBattle();
         } else if (orderEveryone()) {
             endTurn();
         }
@@ -121,11 +120,6 @@ bool ScriptedPlayer::orderEveryone() {
         takeTurn(*Ref<Rw>(*next));
         if (!untilMove() || battleInPlay() != battle) return false;
     }
-}
-
-void ScriptedPlayer::endTurn() {
-    tap("b_menu.fin");
-    tap("Tips.tt");
 }
 
 /// A skill or a persuasion leaves the unit its action, which is then planned afresh.

@@ -35,7 +35,7 @@ protected:
     void visitDungeon(int slot, int boxesWithKeys) {
         const int stagesWon = Game::nowStage;
         const size_t items = Rw::t_zb.size();
-        enterSideStage(slot);
+        departForSideStage(slot);
         emptyDungeon();
         EXPECT_EQ(Main::plot().key, boxesWithKeys);
         untilCampOrTitle();
@@ -94,7 +94,7 @@ TEST_F(Playthrough, TheCubeMaze) {
 
 TEST_F(Playthrough, TheFairyForestIsClearedAndLeft) {
     startAfter(7, 4);
-    enterSideStage(3);
+    departForSideStage(3);
     while (untilMove() && !Main::mc_arr.empty()) {
         ASSERT_LT(Main::round, 80);
         ASSERT_TRUE(orderEveryone());
@@ -113,7 +113,7 @@ TEST_F(Playthrough, TheWaveChallengeIsWonWithTheTicketOfAStage) {
     newGame(3);
     ASSERT_EQ(fight(), Outcome::Won);
     untilCampOrTitle();
-    enterSideStage(Plot::kWaveChallenge);
+    departForSideStage(Plot::kWaveChallenge);
     trainTo(40);  // Only now: the nightmares take the party's level.
     ASSERT_EQ(fight(), Outcome::Won);
     untilCampOrTitle();

@@ -24,12 +24,8 @@ bool ScriptedPlayer::isOpen(std::string_view window) {
 }
 
 void ScriptedPlayer::command(std::string_view label) {
-    for (int row = 0; shown(cat("Menu.b", row)); ++row) {
-        if (textOf(cat("Menu.b", row)) != label) continue;
-        ++deeds[std::string(label)];
-        return tap(cat("Menu.b", row));
-    }
-    throw std::runtime_error(cat("no menu offers ", label));
+    GameTest::command(label);
+    ++deeds[std::string(label)];
 }
 
 int ScriptedPlayer::liveAtRest() {
@@ -41,22 +37,6 @@ int ScriptedPlayer::liveAtRest() {
         fewest = std::min(fewest, Object::liveCount());
     }
     return fewest;
-}
-
-void ScriptedPlayer::untilCampOrTitle() {
-    proceedUntil([this] {
-        if (isOpen("GameOver")) game.click({400, 250});
-        const bool there = Game::zt == SceneCamp || Game::zt == SceneTitle;
-        return there && !Game::turn && !isOpen("GameOver");
-    });
-    game.frames(12);  // The curtain opens.
-}
-
-void ScriptedPlayer::enterSideStage(int slot) {
-    tap("fb");
-    tap(cat("FB.m", slot));
-    tap("FB.tips.ok");
-    until([] { return Game::zt == SceneBattle && !Game::turn; });
 }
 
 void ScriptedPlayer::outfit() {

@@ -19,18 +19,14 @@ protected:
     bool untilMove();
     /// Gives orders to every unit that has not acted. False when that ends the battle.
     bool orderEveryone();
-    void endTurn();
-    /// From a stage's end, through its report and story, or its defeat screen.
-    void untilCampOrTitle();
 
     /// Spends the money on the strongest weapons, and hands out the equipment in storage.
     void outfit();
-    void enterSideStage(int slot);
     /// Opens every box of the dungeon, fighting the guards in the way, and leaves by an exit.
     void emptyDungeon();
     /// The fewest objects alive while a scene is left alone; its glitter comes and goes.
     int liveAtRest();
-    /// Picks the open menu's row of that name.
+    /// Picks the open menu's row of that name, and counts the deed.
     void command(std::string_view label);
 
     int autoBattleEvery = 0;           ///< Hands over every round whose number this divides.

@@ -13,8 +13,6 @@ protected:
         game.press(at);
         game.release(at);
     }
-
-    static Point inView(Cell cell) { return Main::MC->toView()(Main::centre(cell)); }
 };
 
 TEST_F(Haste, AClickAsALoadsCurtainOpensLeavesNoMenuOverAnIdleBattle) {
@@ -36,8 +34,7 @@ TEST_F(Haste, ACloudSaveInTheMidstOfThingsHoldsOnlyWhatCanBeResumed) {
     proceedUntil(playersMove);
     const int atRoundsStart = Game::money++;
     EXPECT_EQ(cloudSave().slot.money, Game::money);
-    tap("b_menu.fin");
-    tap("Tips.tt");
+    endTurn();
     until([] { return Main::player != nullptr; });
     EXPECT_EQ(cloudSave().slot.money, atRoundsStart);
     EXPECT_FALSE(faultOf(cloudSave()));
