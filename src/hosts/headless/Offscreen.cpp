@@ -37,8 +37,10 @@ std::unique_ptr<Offscreen> Offscreen::open() {
 Offscreen::~Offscreen() {
     renderer_.reset();
     if (!display_) return;
+    eglDestroySurface(display_, eglGetCurrentSurface(EGL_DRAW));
+    eglDestroyContext(display_, eglGetCurrentContext());
+    // The display stays initialised: unloading Mesa's driver would leak what its statics hold.
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglTerminate(display_);
 }
 
 platform::Renderer& Offscreen::draw() {
