@@ -1,7 +1,7 @@
 // A player who clicks at random must not be able to break the game. From the environment:
 //
 //     MISTIDE_SEED=7       another game (1)
-//     MISTIDE_MINUTES=60   game time from each start (5)
+//     MISTIDE_MINUTES=60   game time from each start (15)
 //     MISTIDE_TRACE=1      print every press and release
 
 #include <cstdlib>
@@ -83,6 +83,12 @@ void dropBehindTheLines(Dice& dice) {
     }
 }
 
+int nodesBelow(const Node& top) {
+    int count = 0;
+    for (const auto& node : top.children()) count += 1 + nodesBelow(*node);
+    return count;
+}
+
 class RandomPlay : public GameTest, public testing::WithParamInterface<Start> {
 protected:
     RandomPlay() : GameTest(seeded()) {}
@@ -115,15 +121,10 @@ private:
         return options;
     }
 
-    /// The fewest within a second, as the title's own animation shows a part now and then.
+    /// Without the title's own pictures, which come and go as it is animated.
     int aliveAtTitle() {
-        hand.move({-1, -1});
-        int fewest = Object::liveCount();
-        for (int frame = 0; frame < Timer::kFramesPerSecond; ++frame) {
-            hand.wait(1);
-            fewest = std::min(fewest, Object::liveCount());
-        }
-        return fewest;
+        hand.wait(2);
+        return Object::liveCount() - nodesBelow(*Game::MC);
     }
 
     void setOut() {
@@ -161,7 +162,7 @@ private:
 };
 
 TEST_P(RandomPlay, BreaksNothing) {
-    play(setting("MISTIDE_MINUTES", 5));
+    play(setting("MISTIDE_MINUTES", 15));
     std::cout << "Played " << hand.framesPlayed() / kFramesPerMinute << " minutes.\n";
 }
 
