@@ -87,7 +87,13 @@ function(add_tests name)
     target_link_libraries(${name} GTest::gmock GTest::gtest_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${MISTIDE_OUTPUT}/tests)
     add_dependencies(${name} package_file)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+    set(environment "")
+    if(MISTIDE_SANITIZE)
+        # The leak check otherwise trips over the thread-local blocks that Mesa's driver leaves.
+        set(environment ENVIRONMENT ASAN_OPTIONS=intercept_tls_get_addr=0)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT 600 ${environment})
 endfunction()
 
 sources_under(test_sources tests)
