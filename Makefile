@@ -13,6 +13,14 @@ SOURCES = $(shell find src tools tests bench -name node_modules -prune -o -name 
 all: build/native/build.ninja
 	@cmake --build build/native -j $(JOBS)
 
+# Without a display the game would only be built to say so, after minutes. The program itself
+# also notices a display that the environment names but that does not answer.
+ifneq ($(filter play,$(MAKECMDGOALS)),)
+ifeq ($(DISPLAY)$(WAYLAND_DISPLAY)$(SDL_VIDEODRIVER),)
+$(error there is no display; "make web" serves the game to a browser)
+endif
+endif
+
 play: all
 	@build/mistide
 

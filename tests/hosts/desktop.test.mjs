@@ -10,9 +10,10 @@ import {build, scratch, startDrive} from "./drive.mjs";
 
 const program = join(build, "mistide");
 
-function assertRefusal(file, env, words) {
-  const {status, stderr} = spawnSync(file, {env, encoding: "utf8", timeout: 20e3});
-  assert.equal(status, 1);
+function assertRefusal(file, env, words, {args = [], cwd} = {}) {
+  const {status, stdout, stderr} = spawnSync(file, args, {env, cwd, encoding: "utf8", timeout: 20e3});
+  assert.notEqual(status, 0);
+  assert.equal(stdout, "");
   assert.match(stderr, words);
   assert.equal(stderr.trim().split("\n").length, 1);
 }
@@ -29,15 +30,19 @@ function difference(one, other) {
   return Number(stderr.match(/\((.*)\)/)[1]);
 }
 
-test("without a display, graphics or a whole package the program says so in one line", async t => {
+test("without a display, graphics or a whole package the programs say so in one line", async t => {
+  const {PATH} = process.env;
+  assertRefusal("make", {PATH}, /no display.*make web/, {args: ["play"], cwd: join(build, "..")});
   assertRefusal(program, {}, /no display.*make web/);
   assertRefusal(program, {SDL_VIDEODRIVER: "offscreen"}, /no display/);
   assertRefusal(program, {DISPLAY: await startDisplay(t), LIBGL_DRIVERS_PATH: "/none"}, /no usable graphics/);
-  const folder = scratch(t);
-  copyFileSync(program, join(folder, "mistide"));
-  assertRefusal(join(folder, "mistide"), {}, /package .* is missing/);
-  writeFileSync(join(folder, "mistide.pak"), "MISTIDE1 and then rubbish");
-  assertRefusal(join(folder, "mistide"), {}, /package .* is damaged/);
+  for (const name of ["mistide", "drive"]) {
+    const folder = scratch(t);
+    copyFileSync(join(build, name), join(folder, name));
+    assertRefusal(join(folder, name), {}, /package .* is missing/);
+    writeFileSync(join(folder, "mistide.pak"), "MISTIDE1 and then rubbish");
+    assertRefusal(join(folder, name), {}, /package .* is damaged/);
+  }
 });
 
 for (const [sound, driver] of [["a sound device", "dummy"], ["none", "absent"]]) {
