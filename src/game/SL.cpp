@@ -17,6 +17,12 @@ bool battleIsInMotion() {
     return acting || Main::AI || Main::gd || PlotMC::zt != ScriptIdle;
 }
 
+/// Whatever the portal hands over that is not an object holds no slot to speak of.
+bool isAnObject(std::string_view json) {
+    const size_t first = json.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && json[first] == '{';
+}
+
 }  // namespace
 
 SL::SL() {
@@ -104,5 +110,9 @@ std::string SL::cloudSlotJson() const {
 
 void SL::receiveCloudSlot(int index, std::string_view json) {
     if (loaded || index < 0 || index >= kMemorySlots) return;
-    memorySlot(index + 1) = readSlot(json);
+    // Nothing, or no slot at all, must not take the place of the one in memory.
+    MemorySlot arrived = isAnObject(json) ? readSlot(json) : MemorySlot{};
+    if (arrived.isEmpty())
+        return platform::warn("portal: the cloud slot that arrived holds nothing");
+    memorySlot(index + 1) = std::move(arrived);
 }

@@ -46,6 +46,7 @@ public:
     /// script, so meanwhile it gets this battle's autosave or, before the first, no battle.
     std::string cloudSlotJson() const;
     /// Puts a slot from the portal's cloud, unchecked outside input, into memory slot `index` + 1.
+    /// One that fails its checks is shown as damaged; one that holds no slot is dropped.
     void receiveCloudSlot(int index, std::string_view json);
 
 private:

@@ -1,5 +1,6 @@
 #include "GameTest.h"
 #include "game/Gd.h"
+#include "game/SL.h"
 #include "game/Sounds.h"
 #include "game/plots/Plot.h"
 #include "platform/Baked.h"
@@ -27,10 +28,10 @@ struct Recorder : platform::SoundDevice {
 
 class ShellTest : public GameTest {
 protected:
-    ShellTest()
-        : GameTest({.packageFolder = MISTIDE_PACKAGE_FOLDER,
-                    .sound = &recorder,
-                    .debugControls = true}) {}
+    explicit ShellTest(Driver::Options options = {.packageFolder = MISTIDE_PACKAGE_FOLDER,
+                                                  .sound = &recorder,
+                                                  .debugControls = true})
+        : GameTest(std::move(options)) {}
 
     static std::vector<std::string> heard() { return std::exchange(recorder.heard, {}); }
 };
@@ -172,6 +173,49 @@ TEST_F(ShellTest, EveryFrameScriptThatAClipNamesIsDefined) {
         }
     }
     EXPECT_GT(asked, 0);
+}
+
+TEST_F(ShellTest, ACloudSlotThatIsNoSlotLeavesMemoryAsItIs) {
+    toBattle(1);
+    const std::string autosave = Game::sl->cloudSlotJson();
+    const auto arrive = [](int index, std::string json) {
+        Game::portalEvents(
+            {std::string(PortalEvent::kSlotArrived), PortalEvent::Slot{index, json}});
+    };
+    for (const char* rubbish : {"\"rubbish\"", "[]", "{ }", R"({"money": 1})", " 5", "null", ""}) {
+        arrive(0, rubbish);
+        EXPECT_TRUE(Game::sl->memorySlot(1).slot.saved) << rubbish;
+    }
+    arrive(0, R"({"saved": 1})");
+    EXPECT_TRUE(Game::sl->memorySlot(1).damage);
+    arrive(0, autosave);
+    EXPECT_TRUE(Game::sl->memorySlot(1).slot.saved);
+}
+
+class PhoneShellTest : public ShellTest {
+protected:
+    PhoneShellTest()
+        : ShellTest(
+              {.packageFolder = MISTIDE_PACKAGE_FOLDER, .phone = true, .debugControls = true}) {}
+};
+
+TEST_F(PhoneShellTest, TheIntroSpeaksToThePhoneAndTheCampTakesNoScore) {
+    tap("b_startGame");
+    EXPECT_EQ(Game::MC->clip("tips").frame(), 2);
+    tap("b_know");
+    until([] { return Game::zt == SceneTitle; });
+    struct Sister : SisterService {
+        void recomGame() override {}
+        void submitScore(int score) override { scores.push_back(score); }
+        std::vector<int> scores;
+    } sister;
+    toCamp(1);
+    Game::setService(&sister);
+    const Node& submit = Game::MC->child("submit");
+    EXPECT_FALSE(submit.visible);
+    game.click(Driver::centreOf(submit));
+    Game::setService(nullptr);
+    EXPECT_THAT(sister.scores, IsEmpty());
 }
 
 }  // namespace
