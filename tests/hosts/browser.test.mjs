@@ -19,12 +19,26 @@ const TALK = {x: 600, y: 485};
 const [IDLE, WAITS_FOR_CLICK] = [1, 1];
 const folder = join(build, "web");
 let server, browser, address;
+// Set, the package comes in pieces, as over a slow line.
+let slowly = false;
+
+async function trickle(response, bytes) {
+  response.setHeader("Content-Length", bytes.length);
+  const pieces = 20;
+  for (let piece = 0; piece < pieces; ++piece) {
+    response.write(bytes.subarray(piece * bytes.length / pieces, (piece + 1) * bytes.length / pieces));
+    await new Promise(done => setTimeout(done, 100));
+  }
+  response.end();
+}
 
 before(async () => {
   server = createServer((request, response) => {
-    readFile(join(folder, basename(request.url) || "index.html"), (error, bytes) => {
+    const name = basename(request.url) || "index.html";
+    readFile(join(folder, name), (error, bytes) => {
       response.statusCode = error ? 404 : 200;
-      response.end(bytes);
+      if (slowly && name === "mistide.pak") trickle(response, bytes);
+      else response.end(bytes);
     });
   }).listen(0, "127.0.0.1");
   await once(server, "listening");
@@ -178,6 +192,22 @@ class Twins {
     assert.deepEqual(this.complaints, []);
   }
 
+  /** Saves into slot 2 from the battle's options, in a page whose store refuses it. */
+  async assertSaveFails() {
+    await this.tap("b_menu.option", "Option.b_save", "SL_MC.b2");
+    const yes = await this.drive("where SL_MC.yes");
+    await this.page.mouse.move(yes.x, yes.y);
+    await this.frames(2);
+    const region = (x, y, width, height) => ({clip: {x, y, width, height}});
+    const words = region(250, 170, 300, yes.y - 190);
+    const question = [await this.page.screenshot(words), await this.page.screenshot(region(yes.x - 20, yes.y - 8, 40, 16))];
+    await this.click(yes);
+    const answer = [await this.page.screenshot(words), await this.page.screenshot(region(yes.x - 20, yes.y - 8, 40, 16))];
+    // The question stays open, with other words in it.
+    assert.notDeepEqual(answer[0], question[0]);
+    assert.deepEqual(answer[1], question[1]);
+  }
+
   takeCalls() {
     return this.page.evaluate("calls.splice(0)");
   }
@@ -255,13 +285,20 @@ test("a broken portal, a hidden tab and a full store change nothing in the game"
 
   const stored = await twins.page.evaluate("localStorage.slg");
   await twins.page.evaluate(() => { Storage.prototype.setItem = () => { throw new DOMException("", "QuotaExceededError"); }; });
-  await twins.tap("b_menu.option", "Option.b_save", "SL_MC.b2");
-  const yes = await twins.drive("where SL_MC.yes");
-  const words = {clip: {x: 250, y: 170, width: 300, height: yes.y - 190}};
-  const question = await twins.page.screenshot(words);
-  await twins.click(yes);
-  assert.notDeepEqual(await twins.page.screenshot(words), question);
+  await twins.assertSaveFails();
   assert.equal(await twins.page.evaluate("localStorage.slg"), stored);
+  await twins.assertAlike();
+});
+
+test("a page that may not store at all plays, and says that its saves fail", async t => {
+  const page = await newPage(t);
+  await page.addInitScript(() => Object.defineProperty(window, "localStorage", {
+    get() { throw new DOMException("The page is sandboxed", "SecurityError"); },
+  }));
+  const twins = new Twins(t, page);
+  await twins.toTitle();
+  await twins.newGame();
+  await twins.assertSaveFails();
   await twins.assertAlike();
 });
 
@@ -325,6 +362,24 @@ test("a larger page embeds it twice, from another folder, and it outlasts a lost
   });
   assert.ok(before > 10 && Math.abs(after - before) < 5, `blue was ${before} and is ${after}`);
   assert.deepEqual(complaints, []);
+});
+
+test("the page tells how far the download has come", async t => {
+  const page = await newPage(t);
+  slowly = true;
+  t.after(() => slowly = false);
+  await page.goto(address);
+  const bar = page.locator("progress");
+  const status = page.getByRole("status");
+  await page.waitForFunction("document.querySelector('progress')?.value > 0.2", null, {polling: 50});
+  const [early, earlyWords] = [await bar.evaluate(bar => bar.value), await status.innerText()];
+  await page.waitForFunction("document.querySelector('progress')?.value > 0.7", null, {polling: 50});
+  const [later, laterWords] = [await bar.evaluate(bar => bar.value), await status.innerText()];
+  assert.ok(early < later && later < 1, `${early}, then ${later}`);
+  assert.match(earlyWords, /正在载入 [\d.]+ MB/);
+  assert.notEqual(laterWords, earlyWords);
+  assert.ok(await page.evaluate("game.ready"));
+  assert.equal(await status.count(), 0);
 });
 
 test("a failed download, a damaged package and a lack of WebGL are told in plain words", async t => {
