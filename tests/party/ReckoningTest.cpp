@@ -372,10 +372,10 @@ TEST_F(ReckoningTest, EveryStagePlacesItsUnitsWithTheValuesOfTheirRows) {
                 ++checked;
 
                 const bool second = !stage.fb && stage.number == 12 && group == 9;
+                const bool twoForms = row.manUnit == cast::Dundun || row.manUnit == cast::Shuanghua;
                 const int variant = row.manUnit == cast::kLeader ? Rw::leaderJob
-                                    : unit.bianShen == 0         ? 0
-                                    : second                     ? 2
-                                                                 : 1;
+                                    : twoForms                   ? (second ? 2 : 1)
+                                                                 : 0;
                 const ClassValues& c = classOf(row.manUnit, variant);
                 int heihua = c.heihua;
                 int zyj = c.zyj;
