@@ -1,5 +1,9 @@
+#include <set>
+
 #include "PartyTest.h"
 #include "game/rws/CharacterTable.h"
+#include "game/rws/CharacterText.h"
+#include "platform/Strings.h"
 
 using testing::ElementsAre;
 
@@ -68,13 +72,30 @@ TEST_F(CharacterTest, WeaponsStandInTheOrderThatTheExchangeSortLeaves) {
 }
 
 TEST_F(CharacterTest, SortingMovesLevelsWithTheirRowsAndMayReverseTies) {
-    const Ref<Rw> unit = Rw::create(kImp);
-    unit->wp = {{"A", 1600}, {"B", 1600}, {"C", 1300}};
-    unit->wp_lv = {1, 2, 3};
-    unit->sortWp();
-    EXPECT_THAT(column(*unit, &WeaponRow::wpName), ElementsAre("C", "B", "A"));
-    EXPECT_THAT(unit->wp_lv, ElementsAre(3, 2, 1, 0, 0, 0, 0, 0));
-    EXPECT_THAT(unit->wp_index, ElementsAre(2, 1, 0, 3, 4, 5, 6, 7));
+    using enum WeaponKind;
+    const WeaponRow heal{.wpName = "H", .wpPower = 800, .wpKind = Support};
+    const WeaponRow field{.wpName = "F", .wpKind = Field};
+    struct Case {
+        std::vector<WeaponRow> rows;
+        std::vector<std::string> sorted;
+        std::vector<int> pushedAt;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{{"A", 2200}, {"B", 1300}, {"C", 1500}}, {"B", "C", "A"}, {1, 2, 0}},
+             {{{"A", 1600}, {"B", 1600}, {"C", 1300}}, {"C", "B", "A"}, {2, 1, 0}},
+             {{heal, {"A", 1300}, {"B", 500}}, {"H", "B", "A"}, {0, 2, 1}},
+             {{field, {"A", 1300}, {"B", 500}}, {"F", "B", "A"}, {0, 2, 1}},
+         }) {
+        const Ref<Rw> unit = Rw::create(kImp);
+        unit->wp = c.rows;
+        unit->wp_lv = {10, 11, 12};
+        unit->sortWp();
+        EXPECT_EQ(column(*unit, &WeaponRow::wpName), c.sorted);
+        for (size_t row = 0; row < c.rows.size(); ++row) {
+            EXPECT_EQ(unit->wp_index[row], c.pushedAt[row]);
+            EXPECT_EQ(unit->wp_lv[row], 10 + c.pushedAt[row]) << "the level goes with its row";
+        }
+    }
 }
 
 TEST_F(CharacterTest, TheGiantKeepsHisUpgradesAndGrowthThroughHisForms) {
@@ -184,6 +205,57 @@ TEST_F(CharacterTest, ACopyKeepsItsRollAndTheTemplateGetsANewOne) {
     EXPECT_THAT(Equipment::takeCopy(kGlider).fjxx, ElementsAre(0, 0, 0, 0));
     EXPECT_EQ(draws.made(), 7);
     EXPECT_THAT(Equipment::takeCopy(kGlider).fjxx, ElementsAre(10, 5, 1, 0));
+}
+
+TEST_F(CharacterTest, ProfilesHaveTheirLengthsAndShareOnlyWhereTheyShould) {
+    const auto length = [](const std::string& text) { return platform::decodeUtf8(text).size(); };
+    const auto sameFor = [](const std::vector<int>& characters, std::string Profile::*text) {
+        for (const int character : characters) {
+            EXPECT_EQ(Game::rwjj.at(character).*text, Game::rwjj.at(characters[0]).*text)
+                << character;
+        }
+    };
+    std::set<std::string> profiles, personalities, origins;
+    for (const Profile& row : Game::rwjj) {
+        EXPECT_THAT(length(row.profile), testing::AllOf(testing::Ge(15u), testing::Le(66u)));
+        EXPECT_THAT(length(row.personality), testing::AllOf(testing::Ge(9u), testing::Le(19u)));
+        EXPECT_THAT(length(row.origin), testing::AllOf(testing::Ge(7u), testing::Le(19u)));
+        for (const std::string* text : {&row.profile, &row.personality, &row.origin}) {
+            EXPECT_EQ(text->find('\n'), std::string::npos);
+        }
+        profiles.insert(row.profile);
+        personalities.insert(row.personality);
+        origins.insert(row.origin);
+    }
+    sameFor({20, 21, 22}, &Profile::profile);
+    sameFor({25, 26, 28, 29, 36, 37, 38, 39}, &Profile::personality);
+    sameFor({30, 31, 32}, &Profile::personality);
+    sameFor({33, 34, 35, 40}, &Profile::personality);
+    std::vector<int> ownCreations{5};
+    for (int character = 25; character <= 40; ++character) ownCreations.push_back(character);
+    sameFor(ownCreations, &Profile::origin);
+    // Apart from those groups every text is a character's own: 魔王 speaks for himself.
+    EXPECT_EQ(profiles.size(), 41u - 2);
+    EXPECT_EQ(personalities.size(), 41u - 7 - 2 - 3);
+    EXPECT_EQ(origins.size(), 41u - 16);
+}
+
+TEST_F(CharacterTest, KindredFoesShareTheirLinesAndTheSilentSayNothing) {
+    const auto linesOf = [](int character) {
+        const CharacterText& text = CharacterText::all().at(character);
+        return std::vector{text.t_zd, text.t_hb, text.t_lh, text.t_mh, text.t_hh, text.t_die};
+    };
+    std::set<std::vector<std::vector<std::string>>> distinct;
+    for (int character = 0; character < Rw::kCharacters; ++character) {
+        distinct.insert(linesOf(character));
+    }
+    for (const int character : {28, 29, 36, 37, 38, 39}) {
+        EXPECT_EQ(linesOf(character), std::vector(6, std::vector<std::string>{"……"}));
+    }
+    for (const auto& kin : {std::vector{25, 26, 27}, {30, 31, 32}, {33, 34, 35, 40}}) {
+        for (const int character : kin) EXPECT_EQ(linesOf(character), linesOf(kin[0]));
+    }
+    EXPECT_EQ(distinct.size(), 41u - 6 + 1 - 2 - 2 - 3);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "PartyTest.h"
 #include "game/plots/Plot.h"
+#include "game/rws/Cast.h"
 #include "game/table/ZLP.h"
 
 using testing::ElementsAre;
@@ -295,6 +296,31 @@ TEST_F(MaterialDropTest, FollowsTheStagesThresholdsAndIsLikelierInSideStages) {
     killWith(20, 40);
     EXPECT_THAT(ZLP::cl, ElementsAre(1, 0, 1, 1));
     EXPECT_EQ(Produce::cl[2].clCount, 1);
+}
+
+TEST_F(MaterialDropTest, ALootListGathersAKillsAndABoxsFinds) {
+    toBattle(1);
+    Rw& striker = *Main::p_arr[0];
+    Rw& target = *Main::mc_arr[0];
+    striker.now_w = 0;
+    striker.mzl = 100;
+    target.hp = 1;
+    target.zlp = {cast::EmperorShield, cast::EmperorShield};
+    {
+        // To hit, for a clone, to be critical, to block; four for each copy's new extras; then
+        // the material and its kind.
+        const Draws hitAndDropWood{p(0),  p(99), p(99), p(99), p(99), p(99), p(99),
+                                   p(99), p(99), p(99), p(99), p(99), p(0),  p(0)};
+        striker.f_beat(target);
+    }
+    Main::player = &striker;
+    Main::plot().box = {{.boxCell = striker.cell(), .boxDj = std::vector{Plot::kKeyItem}}};
+    Main::plot().getBox();
+
+    EXPECT_EQ(ZLP::zb.size(), 2u);
+    EXPECT_THAT(ZLP::cl, ElementsAre(1, 0, 0, 0));
+    EXPECT_THAT(ZLP::dj, ElementsAre(std::pair(Plot::kKeyItem, 1)));
+    EXPECT_EQ(Main::plot().key, 1);
 }
 
 }  // namespace
