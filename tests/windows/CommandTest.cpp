@@ -33,6 +33,11 @@ TEST_F(CommandTest, TheMenuOffersWhatFitsTheUnitAndTheMoment) {
     moveUnit(stranger, {7, 12});
     EXPECT_THAT(rowsOf(leader()), testing::AllOf(testing::SizeIs(8), testing::Contains("说得")));
     EXPECT_EQ(Menu::shuode_arr_num, 1);
+    Game::fb = true;
+    const int stage = std::exchange(Game::gameStage, 3);
+    EXPECT_EQ(rowsOf(leader()).back(), "能力") << "eight rows at most, even when stages disagree";
+    Game::fb = false;
+    Game::gameStage = stage;
     Plot::shuode.clear();
 
     setTerrain(leader().cell(), TerrainCode::Obstacle);

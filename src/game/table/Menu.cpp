@@ -71,6 +71,8 @@ std::vector<MenuCommand> Menu::commandsFor(const Rw& unit) {
     auto commands =
         Main::moveZt == 0 ? commandsBeforeMoving(unit) : std::vector{CmdFight, CmdStandby};
     if (showShuode(unit)) commands.insert(commands.begin(), CmdPersuade);
+    // No stage offers both a persuasion and a withdrawal; were one to, the last row would go.
+    if (commands.size() > kRows) commands.resize(kRows);
     return commands;
 }
 
