@@ -74,6 +74,7 @@ void BeatMC::startCounter() {
     mc->zt = UnitStriking;
     f_duiqi(*pl, *mc);
     f_black(kDimmed);
+    moveTo(Main::centre(mc->cell()));
     playCutIn(*mc, "zd2");
 }
 

@@ -143,9 +143,40 @@ TEST_F(ScriptPlayer, ATalkBeforeADuelKeepsTheMoveAndHoldsTheBattle) {
     game.frames(30);
     EXPECT_EQ(Driver::talk(), "小恶魔：且慢！");
     EXPECT_THAT(Driver::open(), Not(Contains("BeatMC")));
-    clickTalk();
+    // Not one frame idle between the talk and the duel, or the walk would be undone.
+    game.click(kTalkSpot);
     EXPECT_EQ(Main::zt, BattleStrike);
+    until([] { return Main::zt == BattleIdle; });
     EXPECT_EQ(leader.cell(), beside);
+    EXPECT_TRUE(leader.haveAction);
+}
+
+TEST_F(ScriptPlayer, ATalkBeforeAnEnemysDuelLetsNoOtherEnemyMove) {
+    TestPlot& plot = stage("[event 7]\n小恶魔：先说好！");
+    plot.zdqdh = {{SideEnemy, 0}};
+    ASSERT_GE(Main::mc_arr.size(), 2u);
+    endTurn();
+    until([] { return Main::zt == BattleForecast; });
+    const Ref<Rw> attacker = Main::player;
+    std::vector<std::pair<Ref<Rw>, Cell>> others;
+    for (const auto& unit : Main::mc_arr) {
+        if (unit != attacker) others.emplace_back(unit, unit->cell());
+    }
+    plot.due = 7;
+    tap("DzWindow.b_ok");
+    game.frames(5);
+    ASSERT_EQ(Driver::talk(), "小恶魔：先说好！");
+    EXPECT_EQ(Main::zt, BattleBusy);
+    game.click(kTalkSpot);
+    EXPECT_EQ(Main::zt, BattleStrike);
+    until([] { return Main::zt != BattleStrike; });
+    for (const auto& [unit, cell] : others) {
+        EXPECT_FALSE(unit->haveAction);
+        EXPECT_EQ(unit->cell(), cell);
+    }
+    EXPECT_TRUE(attacker->haveAction || attacker->zt == UnitDead);
+    // And the phase goes on: the others take their turns after the duel.
+    until([&] { return Main::turn != SideEnemy || others.front().first->haveAction; });
 }
 
 }  // namespace
