@@ -176,6 +176,28 @@ TEST_F(RoundTrip, ASlotMayLeaveOutWhatIsOptional) {
     EXPECT_SAME_SLOT(whole, slotNow());
 }
 
+TEST_F(RoundTrip, ABattleOfAnotherKindLoadsInPlaceOfTheOneUnderWay) {
+    toCamp(4);
+    enterSideStage(2);  // A dungeon of pages.
+    const Json dungeon = slotNow();
+    Main::back = true;
+    untilCampOrTitle();
+    ASSERT_EQ(Game::zt, SceneCamp);
+    depart();
+    proceedUntil(playersMove);
+    const Json story = slotNow();
+
+    load(dungeon);
+    EXPECT_SAME_SLOT(dungeon, slotNow());
+    EXPECT_EQ(Main::plot().mapName(), "FB_Map2_0");
+    game.frames(30);
+    load(story);
+    EXPECT_SAME_SLOT(story, slotNow());
+    Main::testWin = true;
+    untilCampOrTitle();
+    EXPECT_EQ(Game::zt, SceneCamp);
+    EXPECT_EQ(Game::nowStage, 5);
+}
 class EveryStoryStage : public RoundTrip, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryStoryStage, LoadsAsItWasSaved) {
