@@ -1,4 +1,5 @@
 #include "game/plots/Plot.h"
+#include "game/table/Tips.h"
 #include "save/SaveTest.h"
 
 namespace {
@@ -203,6 +204,22 @@ class EveryStoryStage : public RoundTrip, public testing::WithParamInterface<int
 TEST_P(EveryStoryStage, LoadsAsItWasSaved) {
     toBattle(GetParam());
     expectUnchangedByLoad();
+}
+
+TEST_P(EveryStoryStage, LoadsAsItWasSavedInLaterRounds) {
+    toBattle(GetParam());
+    // The fight goes on by itself, with its deaths, events and changes of orders.
+    int round = 1;
+    while (round < 4) {
+        make<Tips>(Tips::AutoBattle);
+        tap("Tips.tt");
+        proceedUntil([] { return playersMove() || Game::zt != SceneBattle; });
+        if (Game::zt != SceneBattle) break;
+        ASSERT_EQ(Main::round, ++round);
+        SCOPED_TRACE(cat("round ", round));
+        expectUnchangedByLoad();
+    }
+    EXPECT_GE(round, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, EveryStoryStage, testing::Range(1, 13));
