@@ -1,4 +1,5 @@
 #include "game/plots/Plot.h"
+#include "game/table/Tips.h"
 #include "save/SaveTest.h"
 
 namespace {
@@ -176,11 +177,49 @@ TEST_F(RoundTrip, ASlotMayLeaveOutWhatIsOptional) {
     EXPECT_SAME_SLOT(whole, slotNow());
 }
 
+TEST_F(RoundTrip, ABattleOfAnotherKindLoadsInPlaceOfTheOneUnderWay) {
+    toCamp(4);
+    enterSideStage(2);  // A dungeon of pages.
+    const Json dungeon = slotNow();
+    Main::back = true;
+    untilCampOrTitle();
+    ASSERT_EQ(Game::zt, SceneCamp);
+    depart();
+    proceedUntil(playersMove);
+    const Json story = slotNow();
+
+    load(dungeon);
+    EXPECT_SAME_SLOT(dungeon, slotNow());
+    EXPECT_EQ(Main::plot().mapName(), "FB_Map2_0");
+    game.frames(30);
+    load(story);
+    EXPECT_SAME_SLOT(story, slotNow());
+    Main::testWin = true;
+    untilCampOrTitle();
+    EXPECT_EQ(Game::zt, SceneCamp);
+    EXPECT_EQ(Game::nowStage, 5);
+}
 class EveryStoryStage : public RoundTrip, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryStoryStage, LoadsAsItWasSaved) {
     toBattle(GetParam());
     expectUnchangedByLoad();
+}
+
+TEST_P(EveryStoryStage, LoadsAsItWasSavedInLaterRounds) {
+    toBattle(GetParam());
+    // The fight goes on by itself, with its deaths, events and changes of orders.
+    int round = 1;
+    while (round < 4) {
+        make<Tips>(Tips::AutoBattle);
+        tap("Tips.tt");
+        proceedUntil([] { return playersMove() || Game::zt != SceneBattle; });
+        if (Game::zt != SceneBattle) break;
+        ASSERT_EQ(Main::round, ++round);
+        SCOPED_TRACE(cat("round ", round));
+        expectUnchangedByLoad();
+    }
+    EXPECT_GE(round, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, EveryStoryStage, testing::Range(1, 13));
