@@ -15,8 +15,8 @@ ManGroup troops(SideCode side, const std::vector<Squad>& squads, const AiOverrid
     return rows;
 }
 
-ManGroup deploySlots(const std::vector<Cell>& cells) {
-    return troops(SidePlayer, {{cast::Yunche, lv(1), cells}});
+ManGroup deploySlots(const std::vector<Cell>& cells, int level) {
+    return troops(SidePlayer, {{cast::Yunche, lv(level), cells}});
 }
 
 BoxRow moneyBox(Cell cell, int money) { return {.boxCell = cell, .boxMoney = money}; }

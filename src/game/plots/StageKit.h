@@ -29,8 +29,9 @@ inline const AiOverride kStandFast{.ai_move = AiHold, .ai_attack = AiAttackInPla
 
 /// The rows of the squads, in their order.
 ManGroup troops(SideCode side, const std::vector<Squad>& squads, const AiOverride& orders = {});
-/// The places that the deployment list fills, in the order of the picks.
-ManGroup deploySlots(const std::vector<Cell>& cells);
+/// The places that the deployment list fills, in the order of the picks. Their level is kept as the
+/// sheet has it, though the roster unit that takes a place keeps its own.
+ManGroup deploySlots(const std::vector<Cell>& cells, int level = 1);
 
 BoxRow moneyBox(Cell cell, int money);
 BoxRow gemBox(Cell cell, int money = 0);

@@ -37,7 +37,7 @@ private:
         });
         man[2] = troops(SideThird, {{Youwo, lv(7), {{6, 7}}, drops(LargeShield)}});
         man[3] = deploySlots({{45, 30}, {45, 32}, {47, 31}, {47, 29}, {47, 33}, {49, 30},
-                              {49, 32}});
+                              {49, 32}}, 5);
         // clang-format on
     }
 

@@ -28,7 +28,7 @@ private:
         man[0] = troops(SideEnemy, garrison, kHold);
         man[1] = troops(SideEnemy, {{Yuezheng, lv(15), {militia::kYuezhengsPost}}}, kHold);
         man[3] = deploySlots({{4, 19}, {3, 18}, {3, 20}, {2, 17}, {2, 19}, {2, 21},
-                              {1, 16}, {1, 18}, {1, 20}, {1, 22}});
+                              {1, 16}, {1, 18}, {1, 20}, {1, 22}}, 0);
         man[4] = troops(SidePlayer, {{Tielan, lv(11), {{29, 19}}}});
         man[5] = troops(SideEnemy, {{Medic, lv(12), {{26, 16}, {26, 23}}}}, kStandFast);
         // clang-format on
