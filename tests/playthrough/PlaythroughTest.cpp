@@ -67,6 +67,16 @@ protected:
         return count;
     }
 
+    /// What the boxes that are left hold, and where.
+    static std::vector<std::string> boxesLeft() {
+        std::vector<std::string> boxes;
+        for (const BoxRow& box : Main::plot().box) {
+            boxes.push_back(testing::PrintToString(
+                std::tuple(box.boxCell.row, box.boxCell.col, box.page, box.boxZb, box.boxCl)));
+        }
+        return boxes;
+    }
+
     static bool isGuarded(Cell cell) {
         return anyOf(Main::mc_arr, [cell](const auto& guard) {
             return guard->page == Plot::nowPage && guard->cell() == cell;
@@ -144,6 +154,7 @@ TEST_F(Playthrough, TheMountainDungeonIsWalkedFoughtSavedAndLeftByMouse) {
     departForSideStage(2);
     ASSERT_TRUE(untilMove());
     const int gainedBefore = materials();
+    const std::vector<std::string> rolled = boxesLeft();
 
     walkTo({11, 7});
     const Cell before = explorer().cell();
@@ -158,6 +169,7 @@ TEST_F(Playthrough, TheMountainDungeonIsWalkedFoughtSavedAndLeftByMouse) {
     EXPECT_EQ(explorer().cell(), before);
     EXPECT_EQ(Main::mc_arr.size(), guards - 1);
     EXPECT_FALSE(isGuarded({11, 7}));
+    EXPECT_EQ(boxesLeft(), rolled) << "rolled once a visit";
     const int gained = materials();
     EXPECT_GT(gained, gainedBefore) << "what the small battle's kills left";
 
@@ -174,6 +186,7 @@ TEST_F(Playthrough, TheMountainDungeonIsWalkedFoughtSavedAndLeftByMouse) {
     EXPECT_EQ(Main::plot().key, 1);
     EXPECT_THAT(Main::plot().box, testing::SizeIs(9));
 
+    const std::vector<std::string> left = boxesLeft();
     useSlot("b_save", 3);
     walkTo({8, 10});
     ASSERT_EQ(Plot::nowPage, 1);
@@ -181,7 +194,7 @@ TEST_F(Playthrough, TheMountainDungeonIsWalkedFoughtSavedAndLeftByMouse) {
     EXPECT_EQ(Plot::nowPage, 0);
     EXPECT_EQ(explorer().cell(), (Cell{10, 10}));
     EXPECT_EQ(Main::plot().key, 1);
-    EXPECT_THAT(Main::plot().box, testing::SizeIs(9));
+    EXPECT_EQ(boxesLeft(), left);
     EXPECT_FALSE(isGuarded({9, 10}) || isGuarded({11, 7}));
     const int kept = materials();
     EXPECT_GT(kept, gained);
