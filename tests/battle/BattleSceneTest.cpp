@@ -284,6 +284,27 @@ TEST_F(Exploring, ADoorLeadsToAnotherPageAndItsEnemies) {
     EXPECT_FALSE(Main::mc_arr[0]->onDisplay());
 }
 
+TEST_F(Exploring, OnlyAWalkThatEndsThereOpensABoxOrOffersTheExit) {
+    lay({"1...."});
+    Main::plot().box = {{.boxCell = {0, 2}, .boxDj = std::vector{Plot::kKeyItem}}};
+    Main::plot().exit = {{{0, 4}, 0}};
+    walkTo({0, 3});
+    EXPECT_EQ(Main::plot().key, 0) << "passed over";
+    walkTo({0, 4});
+    EXPECT_EQ(menuRows(), (Lines{"撤离", "取消"}));
+    command("取消");
+    game.frames();
+    EXPECT_FALSE(shown("Menu"));
+    // A click on the leader's own cell steps out and back, and asks again.
+    walkTo({0, 4});
+    EXPECT_EQ(menuRows(), (Lines{"撤离", "取消"}));
+    command("取消");
+    game.cell({0, 2});
+    untilShown("ZLP");
+    EXPECT_EQ(Main::plot().key, 1);
+    EXPECT_TRUE(Main::plot().box.empty());
+}
+
 TEST_F(GameTest, ABattleLeavesNothingBehindTheTitle) {
     toTitle();
     game.frames(60);

@@ -28,17 +28,25 @@ std::vector<Cell> marksOf(const Plot& plot, std::string_view kind) {
     return cells;
 }
 
+/// Every page's grid, with its locks drawn.
+std::vector<TerrainGrid> pagesOf(Plot& plot) {
+    std::vector<TerrainGrid> pages;
+    for (Plot::nowPage = 0; Plot::nowPage < Plot::t_page; ++Plot::nowPage) {
+        Main::changePage = true;
+        plot.getMap();
+        plot.setLock();
+        pages.push_back(plot.map);
+    }
+    Main::changePage = false;
+    Plot::nowPage = 0;
+    return pages;
+}
+
 /// Where a walker gets to from a cell of the first page, through doors and round what is `shut`.
 class Reach {
 public:
-    Reach(Plot& plot, Cell start, std::vector<PagedCell> shut = {}) : shut_(std::move(shut)) {
-        for (Plot::nowPage = 0; Plot::nowPage < Plot::t_page; ++Plot::nowPage) {
-            Main::changePage = true;
-            plot.getMap();
-            pages_.push_back(plot.map);
-        }
-        Main::changePage = false;
-        Plot::nowPage = 0;
+    Reach(Plot& plot, Cell start, std::vector<PagedCell> shut = {})
+        : shut_(std::move(shut)), pages_(pagesOf(plot)) {
         for (visit({start, 0}); !open_.empty(); open_.pop_front()) spread(plot, open_.front());
     }
 
@@ -69,6 +77,24 @@ private:
     std::deque<PagedCell> open_;
 };
 
+/// The walkable cells joined to the cell on its own page, with shut locks for walls.
+std::vector<Cell> areaOf(const TerrainGrid& map, Cell from) {
+    const auto open = [&map](Cell cell) {
+        return isWalkable(map, cell) && map[cell.row][cell.col] != TerrainCode::Lock;
+    };
+    if (!open(from)) return {};
+    std::vector<Cell> area{from};
+    std::set<std::pair<int, int>> seen{{from.row, from.col}};
+    for (size_t next = 0; next < area.size(); ++next) {
+        const auto [row, col] = area[next];
+        for (const Cell near :
+             {Cell{row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}}) {
+            if (open(near) && seen.insert({near.row, near.col}).second) area.push_back(near);
+        }
+    }
+    return area;
+}
+
 PagedCell placeOf(const BoxRow& box) { return {box.boxCell, *box.page}; }
 Cell startOf(const Plot& plot) { return plot.man[Plot::kDeploySlots].front().cell; }
 
@@ -83,8 +109,9 @@ protected:
     }
 
     /// Opens every lock that the keys within reach allow, again and again. Gives the keys in hand
-    /// at each step, and expects every box and an exit to be within reach at the last.
+    /// at each step, and expects every box to be within reach at the last.
     static std::vector<int> solve(Plot& dungeon) {
+        const std::vector<TerrainGrid> pages = pagesOf(dungeon);
         std::vector<int> steps;
         for (int keys = 0;;) {
             std::vector<PagedCell> shut;
@@ -94,7 +121,11 @@ protected:
             const Reach reach(dungeon, startOf(dungeon), shut);
             int found = 0;
             for (const BoxRow& box : dungeon.box) found += box.boxDj && reach.has(placeOf(box));
-            EXPECT_TRUE(reach.has(dungeon.exit.front()));
+            // Every exit that can be stood on is open from the start.
+            for (const ExitCell& exit : dungeon.exit) {
+                EXPECT_TRUE(reach.has(exit) || !isWalkable(pages[exit.page], exit.cell))
+                    << testing::PrintToString(exit.cell);
+            }
             if (found == keys) {
                 for (const BoxRow& box : dungeon.box) EXPECT_TRUE(reach.has(placeOf(box)));
                 return steps;
@@ -200,6 +231,93 @@ TEST_F(Layout, Dungeon2OpensInOrder) {
                             {{{8, 18}, 2}, {11, 22}},
                             {{{13, 12}, 3}, {11, 6}},
                             {{{4, 13}, 3}, {7, 15}}});
+}
+
+TEST_F(Layout, Dungeon2FloorsSplitIntoTheirAreas) {
+    struct Area {
+        int page;
+        Cell first, last;         ///< The corners of its bounds.
+        std::vector<Cell> holds;  ///< Its doors, boxes and guards, and the start and exit.
+    };
+    // clang-format off
+    const Area areas[] = {
+        {0, {0, 2},   {24, 22}, {{3, 12}, {0, 12}, {9, 5}, {9, 15}, {19, 9}, {19, 19},
+                                 {11, 7}, {8, 19}, {18, 3}, {18, 15}}},
+        {0, {2, 4},   {2, 4},   {{2, 4}}},
+        {0, {2, 20},  {2, 20},  {{2, 20}}},
+        {0, {8, 10},  {10, 10}, {{8, 10}, {10, 10}, {9, 10}}},
+        {0, {14, 9},  {16, 10}, {{16, 9}, {14, 10}, {15, 10}}},
+        {1, {4, 2},   {12, 11}, {{9, 5}, {8, 10}, {12, 2}}},
+        {1, {4, 13},  {16, 22}, {{9, 15}, {16, 18}, {12, 22}, {12, 20}}},
+        {1, {12, 11}, {14, 13}, {{13, 13}, {13, 12}}},
+        {1, {15, 13}, {24, 22}, {{19, 19}, {16, 22}}},
+        {1, {16, 2},  {24, 11}, {{16, 9}, {19, 9}, {16, 2}}},
+        {2, {4, 2},   {12, 11}, {{12, 2}, {10, 7}, {7, 11}}},
+        {2, {4, 11},  {14, 22}, {{13, 13}, {4, 22}, {7, 15}}},
+        {2, {8, 13},  {24, 22}, {{16, 22}, {16, 15}, {8, 18}, {11, 22}}},
+        {2, {16, 2},  {24, 11}, {{16, 2}, {16, 9}}},
+        {2, {16, 18}, {17, 19}, {{16, 18}, {16, 19}}},
+        {3, {4, 2},   {24, 13}, {{16, 9}, {13, 12}, {11, 6}}},
+        {3, {4, 13},  {16, 19}, {{16, 19}, {4, 13}, {7, 15}}},
+        {3, {4, 13},  {24, 22}, {{16, 15}, {4, 22}, {11, 21}}},
+    };
+    // clang-format on
+    const Ref<Plot> dungeon = build("FB_Plot2");
+    const std::vector<TerrainGrid> pages = pagesOf(*dungeon);
+    std::vector<size_t> covered(pages.size());
+    for (const Area& area : areas) {
+        SCOPED_TRACE(cat("page ", area.page, " ", testing::PrintToString(area.holds.front())));
+        const TerrainGrid& map = pages[area.page];
+        const std::vector<Cell> cells = areaOf(map, area.holds.front());
+        covered[area.page] += cells.size();
+        Cell first{INT_MAX, INT_MAX}, last{-1, -1};
+        for (const Cell cell : cells) {
+            first = {std::min(first.row, cell.row), std::min(first.col, cell.col)};
+            last = {std::max(last.row, cell.row), std::max(last.col, cell.col)};
+        }
+        EXPECT_EQ(first, area.first);
+        EXPECT_EQ(last, area.last);
+        for (const Area& other : areas) {
+            if (other.page != area.page) continue;
+            for (const Cell held : other.holds) {
+                EXPECT_EQ(std::find(cells.begin(), cells.end(), held) != cells.end(),
+                          &other == &area)
+                    << testing::PrintToString(held);
+            }
+        }
+    }
+    // Between them the areas take in the whole floor: no way leads round them.
+    for (size_t page = 0; page < pages.size(); ++page) {
+        size_t open = 0;
+        for (int row = 0; row < std::ssize(pages[page]); ++row) {
+            for (int col = 0; col < std::ssize(pages[page][row]); ++col) {
+                open += !areaOf(pages[page], {row, col}).empty();
+            }
+        }
+        EXPECT_EQ(covered[page], open) << "page " << page;
+    }
+}
+
+TEST_F(Layout, Dungeon4FacesOpenTheirCentresAsDescribed) {
+    const Ref<Plot> dungeon = build("FB_Plot4");
+    const std::vector<TerrainGrid> pages = pagesOf(*dungeon);
+    // From the left by (11, 5), from the right by (11, 11).
+    const std::pair<bool, bool> opens[] = {{true, true},   {true, false}, {true, false},
+                                           {false, false}, {false, true}, {false, true}};
+    for (size_t page = 0; page < pages.size(); ++page) {
+        const std::pair sides{isWalkable(pages[page], {11, 5}), isWalkable(pages[page], {11, 11})};
+        EXPECT_EQ(sides, opens[page]) << "page " << page;
+    }
+    // The two faces that share a plan and their doors differ only there.
+    for (const auto& [face, twin] : {std::pair{4, 1}, {5, 2}}) {
+        std::vector<Cell> differ;
+        for (int row = 0; row < std::ssize(pages[face]); ++row) {
+            for (int col = 0; col < std::ssize(pages[face][row]); ++col) {
+                if (pages[face][row][col] != pages[twin][row][col]) differ.push_back({row, col});
+            }
+        }
+        EXPECT_EQ(differ, (std::vector<Cell>{{11, 5}, {11, 11}})) << "page " << face;
+    }
 }
 
 TEST_F(Layout, Dungeon4OpensInOrder) {

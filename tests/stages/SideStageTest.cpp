@@ -262,9 +262,11 @@ TEST_F(SideStage, WaveChallengeTakesATicketOnlyForAWinAndGrows) {
         return playOn();
     };
     start(11, 2);
+    EXPECT_EQ(Plot::em_rcq, 2) << "entering spends no ticket";
     defeatAll(SidePlayer);
     backToCamp();
     EXPECT_EQ(Plot::em_rcq, 2);
+    EXPECT_EQ(Plot::em_lv, 1);
 
     enterSideStage(11);
     EXPECT_THAT(clearWave(), ElementsAre(HasSubstr("第 2 轮梦魇，还剩 1 轮梦魇。")));
