@@ -116,11 +116,11 @@ class Twins {
     page.on("request", request => request.url().startsWith(address) || this.complaints.push(request.url()));
   }
 
-  async toTitle() {
+  async toTitle({portal = true} = {}) {
     this.drive = startDrive(this.t, "--seed", SEED, "--store", this.store, ...(this.phone ? ["--phone"] : []));
     await this.page.goto(address);
     assert.ok(await this.page.evaluate("game.ready"));
-    await this.page.evaluate(handOverStandIn);
+    if (portal) await this.page.evaluate(handOverStandIn);
     await this.frames(1);
     assert.deepEqual(await this.page.evaluate("started"), [], "sound before the first click");
     await this.tap("b_startGame", "b_know");
@@ -259,9 +259,11 @@ test("the portal hears the title's buttons and the score, and its cloud save loa
   assert.deepEqual({money, round, pl}, {money: 4321, round: 1, pl: saved.pl});
 });
 
-test("a broken portal, a hidden tab and a full store change nothing in the game", async t => {
+test("no portal, a broken one, a hidden tab and a full store change nothing in the game", async t => {
   const twins = new Twins(t, await newPage(t));
-  await twins.toTitle();
+  await twins.toTitle({portal: false});
+  await twins.page.evaluate(() => (game.save_Quarn(), game.load_Quarn()));
+  await twins.tap("theCharts", "moreGames");
   await twins.page.evaluate(() => {
     game.setHold({showSort() { throw new Error("down"); }, showGameList: async () => { throw new Error("down"); }});
     game.setService({});
