@@ -333,14 +333,18 @@ test("on a phone taps play, the map does not drag and there is no score to submi
 test("a larger page embeds it twice, from another folder, and it outlasts a lost context", async t => {
   const page = await newPage(t, {viewport: {width: 900, height: 700}});
   const {complaints} = new Twins(t, page);
+  // As the README has it: the services go in at once, before the game has even loaded.
   const embedding = id => `<script src="../games/mistide/mistide.js"></script>
-      <script>var ${id} = Mistide.embed(document.getElementById("${id}Box"))</script>`;
+      <script>var ${id} = Mistide.embed(document.getElementById("${id}Box"), {_Quarn_function_score_id: "0"});
+      ${id}.setHold({saveData: title => (window.${id}Saved = title)});</script>`;
   await page.route("**/portal/page.html", route => route.fulfill({contentType: "text/html", body: `<!doctype html>
       <link rel="icon" href="data:,"><body style="text-align: center">
       <div id="firstBox" style="width: 400px; height: 300px"></div>${embedding("first")}
       <div id="secondBox" style="width: 480px"></div>${embedding("second")}`}));
   await page.goto(`${address}portal/page.html`);
   assert.deepEqual(await page.evaluate("Promise.all([first.ready, second.ready])"), [true, true]);
+  await page.evaluate("second.save_Quarn(); runFrames(1)");
+  assert.deepEqual(await page.evaluate("[window.firstSaved, secondSaved]"), [undefined, "存档"]);
   const canvas = page.locator("#secondBox canvas");
   assert.deepEqual(await canvas.boundingBox(), {x: 8, y: 308, width: 480, height: 300});
 
