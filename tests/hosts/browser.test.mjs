@@ -304,6 +304,17 @@ test("a page that may not store at all plays, and says that its saves fail", asy
   await twins.assertAlike();
 });
 
+test("a store that cannot be read is moved aside, and the game starts afresh", async t => {
+  const page = await newPage(t);
+  await page.addInitScript(() => localStorage.slg ??= "{\"arr\": [");
+  await page.goto(address);
+  assert.ok(await page.evaluate("game.ready"));
+  const aside = await page.evaluate(() =>
+      Object.keys(localStorage).filter(name => name.startsWith("slg.")).map(name => localStorage[name]));
+  assert.deepEqual(aside, ['{"arr": [']);
+  assert.equal(await page.evaluate("localStorage.slg"), undefined);
+});
+
 test("on a phone taps play, the map does not drag and there is no score to submit", async t => {
   const page = await newPage(t, PHONE);
   const twins = new Twins(t, page, true);
