@@ -116,11 +116,11 @@ class Twins {
     page.on("request", request => request.url().startsWith(address) || this.complaints.push(request.url()));
   }
 
-  async toTitle() {
+  async toTitle({portal = true} = {}) {
     this.drive = startDrive(this.t, "--seed", SEED, "--store", this.store, ...(this.phone ? ["--phone"] : []));
     await this.page.goto(address);
     assert.ok(await this.page.evaluate("game.ready"));
-    await this.page.evaluate(handOverStandIn);
+    if (portal) await this.page.evaluate(handOverStandIn);
     await this.frames(1);
     assert.deepEqual(await this.page.evaluate("started"), [], "sound before the first click");
     await this.tap("b_startGame", "b_know");
@@ -259,9 +259,11 @@ test("the portal hears the title's buttons and the score, and its cloud save loa
   assert.deepEqual({money, round, pl}, {money: 4321, round: 1, pl: saved.pl});
 });
 
-test("a broken portal, a hidden tab and a full store change nothing in the game", async t => {
+test("no portal, a broken one, a hidden tab and a full store change nothing in the game", async t => {
   const twins = new Twins(t, await newPage(t));
-  await twins.toTitle();
+  await twins.toTitle({portal: false});
+  await twins.page.evaluate(() => (game.save_Quarn(), game.load_Quarn()));
+  await twins.tap("theCharts", "moreGames");
   await twins.page.evaluate(() => {
     game.setHold({showSort() { throw new Error("down"); }, showGameList: async () => { throw new Error("down"); }});
     game.setService({});
@@ -302,6 +304,17 @@ test("a page that may not store at all plays, and says that its saves fail", asy
   await twins.assertAlike();
 });
 
+test("a store that cannot be read is moved aside, and the game starts afresh", async t => {
+  const page = await newPage(t);
+  await page.addInitScript(() => localStorage.slg ??= "{\"arr\": [");
+  await page.goto(address);
+  assert.ok(await page.evaluate("game.ready"));
+  const aside = await page.evaluate(() =>
+      Object.keys(localStorage).filter(name => name.startsWith("slg.")).map(name => localStorage[name]));
+  assert.deepEqual(aside, ['{"arr": [']);
+  assert.equal(await page.evaluate("localStorage.slg"), undefined);
+});
+
 test("on a phone taps play, the map does not drag and there is no score to submit", async t => {
   const page = await newPage(t, PHONE);
   const twins = new Twins(t, page, true);
@@ -331,14 +344,18 @@ test("on a phone taps play, the map does not drag and there is no score to submi
 test("a larger page embeds it twice, from another folder, and it outlasts a lost context", async t => {
   const page = await newPage(t, {viewport: {width: 900, height: 700}});
   const {complaints} = new Twins(t, page);
+  // As the README has it: the services go in at once, before the game has even loaded.
   const embedding = id => `<script src="../games/mistide/mistide.js"></script>
-      <script>var ${id} = Mistide.embed(document.getElementById("${id}Box"))</script>`;
+      <script>var ${id} = Mistide.embed(document.getElementById("${id}Box"), {_Quarn_function_score_id: "0"});
+      ${id}.setHold({saveData: title => (window.${id}Saved = title)});</script>`;
   await page.route("**/portal/page.html", route => route.fulfill({contentType: "text/html", body: `<!doctype html>
       <link rel="icon" href="data:,"><body style="text-align: center">
       <div id="firstBox" style="width: 400px; height: 300px"></div>${embedding("first")}
       <div id="secondBox" style="width: 480px"></div>${embedding("second")}`}));
   await page.goto(`${address}portal/page.html`);
   assert.deepEqual(await page.evaluate("Promise.all([first.ready, second.ready])"), [true, true]);
+  await page.evaluate("second.save_Quarn(); runFrames(1)");
+  assert.deepEqual(await page.evaluate("[window.firstSaved, secondSaved]"), [undefined, "存档"]);
   const canvas = page.locator("#secondBox canvas");
   assert.deepEqual(await canvas.boundingBox(), {x: 8, y: 308, width: 480, height: 300});
 
