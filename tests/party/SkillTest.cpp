@@ -77,15 +77,23 @@ TEST_F(SkillTest, ATauntBorrowsTheHostilesAimsForARound) {
     enemy.move_aim = {Cell{5, 6}};
 
     cast(caster, 0, caster);
+    const Cell castFrom = caster.cell();
     for (const Rw* hostile : {&enemy, &third}) {
-        EXPECT_THAT(hostile->move_aim, ElementsAre(caster.cell()));
+        EXPECT_THAT(hostile->move_aim, ElementsAre(castFrom));
         EXPECT_EQ(hostile->attack_aim.at(0).index, caster.index);
     }
     EXPECT_THAT(ally.attack_aim, IsEmpty());
 
+    // The goal stays where the taunt was cast; a late comer gets back what it never lent.
+    caster.setCell({9, 9});
+    Rw& lateComer = place(kImp, SideEnemy);
+    lateComer.move_aim = {Cell{1, 1}};
+    EXPECT_THAT(enemy.move_aim, ElementsAre(castFrom));
+
     caster.sub_js();
     EXPECT_THAT(enemy.move_aim, ElementsAre(Cell{5, 6}));
     EXPECT_THAT(enemy.attack_aim, IsEmpty());
+    EXPECT_THAT(lateComer.move_aim, IsEmpty());
 }
 
 }  // namespace
