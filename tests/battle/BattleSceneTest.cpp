@@ -100,6 +100,17 @@ TEST_F(Battle, ABandFollowsThePointerAndHitsFriendsToo) {
     EXPECT_TRUE(Main::p_arr[0]->haveAction);
 }
 
+TEST_F(Battle, AWholeRangeWeaponSparesFriends) {
+    lay({"13.2", ".4.."});
+    aimWith(*Main::p_arr[0], weapon({1, 3}, 1000, {WeaponShape::WholeRange}));
+    const Draws sure({});
+    game.cell({0, 3});
+    proceedUntil(playersMove);
+    EXPECT_EQ(Main::unitAt({0, 1})->hp, 9000);
+    EXPECT_LT(Main::unitAt({0, 3})->hp, 9000);
+    EXPECT_LT(Main::unitAt({1, 1})->hp, 9000);
+}
+
 TEST_F(Battle, ABurstIsPreviewedBeforeItFires) {
     lay({"1..22.2"});
     aimWith(*Main::p_arr[0], weapon({2, 3}, 1000, {WeaponShape::Burst, 1}));

@@ -1,6 +1,7 @@
 #include "game/battle/Tactics.h"
 
 #include "Arena.h"
+#include "PlainAi.h"
 #include "PlainRoad.h"
 
 namespace {
@@ -142,6 +143,77 @@ TEST_F(Ai, FiresFromTheCellThatAPathSearchFromEachWouldChoose) {
         walks += last.has_value();
     }
     EXPECT_GT(walks, 50);
+}
+
+TEST_F(Ai, AgreesWithThePlainPolicyOnRandomBattles) {
+    std::mt19937 dice(5);
+    const auto pick = [&dice](int count) { return static_cast<int>(dice() % count); };
+    const auto anyPower = [&pick] { return std::array{500, 1000, 2000, 4000}[pick(4)]; };
+    const auto anyRow = [&]() -> WeaponRow {
+        switch (pick(9)) {
+            case 0: return weapon({1, 2 + pick(3)}, anyPower(), {WeaponShape::Band, pick(2)});
+            case 1:
+                return weapon({1 + pick(2), 3 + pick(2)}, anyPower(),
+                              {WeaponShape::Burst, 1 + pick(2)});
+            case 2: return weapon({1, 2 + pick(3)}, anyPower(), {WeaponShape::WholeRange});
+            case 3:
+            case 4: {
+                WeaponRow row = supportRow(pick(2) ? WeaponSubtype::Heal : WeaponSubtype::Supply);
+                row.wpRange.max = 1 + pick(3);
+                return row;
+            }
+            default: {
+                const int nearest = 1 + pick(2);
+                WeaponRow row = weapon({nearest, nearest + pick(3)}, anyPower());
+                row.wpAfterMove = pick(2);
+                if (pick(4) == 0) row.wpAmmo = Ammo{pick(3), 3};
+                if (pick(6) == 0) row.wpPp = 80;
+                return row;
+            }
+        }
+    };
+    std::array<int, 5> seen{};
+    for (int round = 0; round < 1500; ++round) {
+        const int rows = 4 + pick(7);
+        const int cols = 4 + pick(7);
+        Sketch sketch = randomSketch(dice, rows, cols);
+        for (int i = 0, units = 2 + pick(7); i < units; ++i)
+            sketch[pick(rows)][pick(cols)] = "1234"[pick(4)];
+        lay(sketch);
+        const Units everyone = Main::everyone();
+        for (size_t i = 0; i < everyone.size(); ++i) {
+            Rw& unit = *everyone[i];
+            unit.index = 100 + static_cast<int>(i);
+            unit.hp = std::array{300, 1200, 2500, 9000}[pick(4)];
+            unit.mp = 50;
+            unit.speed = 1 + pick(5);
+            unit.fly = pick(4) == 0;
+            unit.wp.clear();
+            for (int row = 0, count = 1 + pick(4); row < count; ++row) unit.wp.push_back(anyRow());
+            unit.obey({pick(2) ? AiMove : AiHold, static_cast<AiAttackCode>(pick(5))});
+            if (pick(3) == 0) unit.move_aim = {{pick(rows), pick(cols)}, {pick(rows), pick(cols)}};
+            if (pick(3) == 0) unit.attack_aim = {{SideNone, 100 + pick(std::ssize(everyone))}};
+        }
+        Rw& self = *everyone[pick(std::ssize(everyone))];
+        const auto outcome = [&self](const Decision& decision, const Draws& draws) {
+            const bool armed = decision.kind != Decision::Pass && decision.target;
+            return cat(describe(decision), " with ", armed ? self.now_w : -1, " after ",
+                       draws.made(), " draws");
+        };
+        for (const bool walked : {false, true}) {
+            const auto play = [&](auto&& mind) {
+                const Draws draws({});
+                const Decision decision = walked ? mind.decideAfterWalk() : mind.decide();
+                if (!walked) ++seen[decision.kind];
+                return outcome(decision, draws);
+            };
+            const std::string plain = play(PlainAi(self, self.zu_name));
+            ASSERT_EQ(play(Tactics(self, self.zu_name)), plain)
+                << testing::PrintToString(sketch) << " in round " << round << ", unit "
+                << self.index << (walked ? " after its walk" : "");
+        }
+    }
+    EXPECT_THAT(seen, testing::Each(testing::Gt(50))) << "every kind of decision was weighed";
 }
 
 TEST_F(Ai, SupportsTheNeediestFriendWithItsLastSupportRow) {
