@@ -395,4 +395,49 @@ TEST_F(Campaign, Stage12WakesItsArcsAndShuanghuaFallsTwice) {
     EXPECT_THAT(afterScene(), Contains(HasSubstr("逃脱结局达成")));
 }
 
+TEST_F(Campaign, Stage13IsAnArenaOfFourAroundTheDevil) {
+    toCamp(11);
+    Game::nowStage = Game::gameStage = 13;
+    Game::switchTo(SceneStoryBefore);
+    EXPECT_THAT(listenUntil([] { return Game::zt == SceneBattle && !Game::turn; }),
+                ElementsAre("【欢迎来到游戏的世界。】", "【游戏正式开始！】"));
+    proceedUntil(playersMove);
+    const Plot& arena = Main::plot();
+    EXPECT_EQ(arena.plotName, "");
+    EXPECT_TRUE(arena.box.empty());
+    EXPECT_EQ(Plot::t_aim.win, Lines{"击败全部敌人。"});
+    EXPECT_EQ(Plot::t_aim.lose, Lines{"我方全灭。"});
+    for (int row = 0; row < 19; ++row) {
+        for (int col = 0; col < 19; ++col) {
+            const bool frame = row == 0 || col == 0 || row == 18 || col == 18;
+            EXPECT_EQ(static_cast<int>(arena.map[row][col]), frame ? 7 : 0) << row << "," << col;
+        }
+    }
+    std::vector<std::pair<int, Cell>> foes;
+    for (const auto& foe : Main::mc_arr) {
+        EXPECT_EQ(foe->level, 1);
+        foes.emplace_back(foe->index, foe->cell());
+    }
+    EXPECT_THAT(foes, testing::UnorderedElementsAre(
+                          std::pair{Imp, Cell{2, 2}}, std::pair{Imp, Cell{2, 9}},
+                          std::pair{Imp, Cell{2, 16}}, std::pair{Imp, Cell{9, 2}},
+                          std::pair{Imp, Cell{9, 16}}, std::pair{Imp, Cell{16, 2}},
+                          std::pair{Imp, Cell{16, 9}}, std::pair{Imp, Cell{16, 16}},
+                          std::pair{Devil, Cell{9, 9}}));
+    std::vector<Cell> party;
+    for (const auto& member : Main::p_arr) party.push_back(member->cell());
+    EXPECT_THAT(party,
+                testing::UnorderedElementsAre(Cell{8, 9}, Cell{9, 8}, Cell{10, 9}, Cell{9, 10}));
+
+    defeatAll(SideEnemy);
+    bool reported = false;
+    EXPECT_THAT(listenUntil([&] {
+                    reported = reported || shown("TongJi");
+                    return Game::zt == SceneStoryAfter;
+                }),
+                ElementsAre("【战斗胜利！】"));
+    EXPECT_FALSE(reported);
+    EXPECT_THAT(listenUntil([] { return Game::zt == SceneCamp; }), ElementsAre("【进入下一关！】"));
+}
+
 }  // namespace
