@@ -17,6 +17,22 @@ protected:
         EXPECT_SAME_SLOT(derived, derivedValues());
     }
 
+    /// The fight goes on by itself, with its deaths, events and changes of orders, and each of the
+    /// next three rounds is saved and loaded as it begins.
+    void expectUnchangedByLoadsInLaterRounds() {
+        int round = 1;
+        while (round < 4) {
+            make<Tips>(Tips::AutoBattle);
+            tap("Tips.tt");
+            proceedUntil([] { return playersMove() || Game::zt != SceneBattle; });
+            if (Game::zt != SceneBattle) break;
+            ASSERT_EQ(Main::round, ++round);
+            SCOPED_TRACE(cat("round ", round));
+            expectUnchangedByLoad();
+        }
+        EXPECT_GE(round, 3);
+    }
+
     static Json derivedValues() {
         Json units;
         for (const Ref<Rw>& u : Main::everyone()) {
@@ -208,18 +224,7 @@ TEST_P(EveryStoryStage, LoadsAsItWasSaved) {
 
 TEST_P(EveryStoryStage, LoadsAsItWasSavedInLaterRounds) {
     toBattle(GetParam());
-    // The fight goes on by itself, with its deaths, events and changes of orders.
-    int round = 1;
-    while (round < 4) {
-        make<Tips>(Tips::AutoBattle);
-        tap("Tips.tt");
-        proceedUntil([] { return playersMove() || Game::zt != SceneBattle; });
-        if (Game::zt != SceneBattle) break;
-        ASSERT_EQ(Main::round, ++round);
-        SCOPED_TRACE(cat("round ", round));
-        expectUnchangedByLoad();
-    }
-    EXPECT_GE(round, 3);
+    expectUnchangedByLoadsInLaterRounds();
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, EveryStoryStage, testing::Range(1, 13));
@@ -233,5 +238,16 @@ TEST_P(EverySideStage, LoadsAsItWasSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, EverySideStage, testing::Values(1, 3, 4));
+
+class SideBattle : public EveryStoryStage {};
+
+TEST_P(SideBattle, LoadsAsItWasSavedInLaterRounds) {
+    toCamp(10);
+    enterSideStage(GetParam());
+    expectUnchangedByLoadsInLaterRounds();
+}
+
+// The open field, which notes the regions reached, and the wave challenge.
+INSTANTIATE_TEST_SUITE_P(Saves, SideBattle, testing::Values(3, 11));
 
 }  // namespace

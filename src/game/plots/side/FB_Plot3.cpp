@@ -1,6 +1,7 @@
 // The fairy forest: three queens, and three bands that wake as the party explores. There is nothing
 // to win but what they carry, and the party may withdraw at any time.
 
+#include "game/SL.h"
 #include "game/plots/StageKit.h"
 #include "game/plots/Stages.h"
 
@@ -38,8 +39,10 @@ class FB_Plot3 final : public Plot {
 public:
     FB_Plot3() : Plot(3, "FB_Plot3") {
         maxRw = 3;
-        // A load forgets the regions reached, but the done marks keep a band from coming twice.
-        re = std::vector<int>{};
+        // The regions reached so far; a load brings back those of its slot.
+        if (!Game::sl->loaded || !std::holds_alternative<std::vector<int>>(re)) {
+            re = std::vector<int>{};
+        }
         build();
     }
 
