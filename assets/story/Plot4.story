@@ -34,7 +34,7 @@ changeAI mc_arr 0 move=1
 
 // 幽涡 leaves before any talk. The class adds event 1 when no monster is left.
 [event 0]
-幽涡：啧，壳都刮花了。海底那东西整夜翻身念叨，山上竟比它还吵……山先借给你们，利息另算。
+幽涡：啧，壳刮花了。海底那东西吵，这山更吵……先借给你们，利息另算。
 subMan mmc_arr
 
 // 幽涡 leaves after the talk. The class adds event 1 when no monster is left.

@@ -1,7 +1,7 @@
 // The story stages against the level designer's sheets: who stands where at what level, the boxes,
 // the cells that the scripts and the layouts name, and the outline of every script.
 //
-// The sheets are written out here by hand, from the stage designs, and not from the game's tables.
+// The sheets are written out here by hand, and never copied from the game's own tables.
 // Characters are numbers, and so are terrain codes:
 //   0 平地  1 高地  2 树  3 水体  5 阻碍物  6 障碍物  7 屏障  8 建筑  9 坡地  11 悬崖
 //
@@ -11,6 +11,8 @@
 // box ROW,COL [$MONEY] [cl=N] [zb=N]
 // t CODE AREA …        AREA is ROW,COL with a range (A-B) in either place; later lines win
 // same N               the grid of stage N, cell for cell
+// codes A,B,…          the terrain codes that the grid uses, all of them and no others
+// count CODE AREA N    so many cells of the area have the code
 // talk C               a fight between the party and character C first plays a talk
 // call C               character 19 may call to character C
 // [SECTION] ITEM | ITEM …, going on over lines that begin with |:
@@ -37,6 +39,7 @@ namespace {
 
 constexpr std::string_view kSheets = R"(
 stage 2 27x32 max0 day 解围·未知的危机
+codes 0,2,5,8
 g0 mc | 25 3 16,4 16,10 16,16 18,7 20,13 23,16 27,13 13,20 10,22
 g1 mc hold | 26 5 27,4 | 25 3 27,6 25,4 27,2 29,4
 g2 mmc | 13 3 drop=25 3,21 | 14 3 drop=13 3,23 | 28 3 1,20 0,22 1,24 3,19 3,25
@@ -68,6 +71,7 @@ t 5 23,20-25 23-29,25 29,20-25 28,24
 [after] pic 小木屋2 | n | 5=6,0,5,8,0 | n | 1=0 | n | 25:7,0,6,8 | n | 5=7,0,7,6,0
 
 stage 3 32x32 max5 dusk 掩护·失落的姐妹
+codes 0,2,3,5,8
 g0 mc | 25 4 5,5 5,25 10,2 13,4 13,28 16,26 18,20 | 28 4 0,15 1,9 2,20 | 26 4 26,4
   | 25 4 13,14 10,21 | 26 4 24,17 | 25 4 22,11
 g1 mc hold | 28 4 21,3 19,5 17,3 19,1 | 15 6 drop=23 19,3
@@ -95,6 +99,7 @@ t 5 1,6 2,25 3,4 3,25 4,9 4,22 5,11 21,1
 [after] pic 小木屋2 | n | 6:0,1,2 | n2 | 18:0,1,2,5,6,7,8
 
 stage 4 50x50 max7 day 据点·恶魔山战役
+codes 0,1,2,3,5,8,9,11
 g0 mc hold | 25 5 33,18 32,37 | 26 6 29,20 28,32 21,19 21,33 | 27 8 20,26 | 28 5 38,19 33,23 35,33
   | 25 5 12,14 10,12 12,10 14,12 | 26 6 12,12
 g1 mc | 28 5 11,19 11,26 11,33 18,10 22,9 22,45 32,46 11,40
@@ -120,6 +125,8 @@ t 0 38,26 45,30 45,32 47,31 47,29 47,33 49,30 49,32
 [after] pic 森林3 | 11:0,6,1,8,2
 
 stage 5 30x40 max7 day 解咒·墨苔篇
+codes 0,5,7
+count 5 0-39,0-29 2
 g0 mc hold | 25 6 30,15 27,10 36,18 16,22 16,26 6,20 6,11 11,11 9,2 9,8 33,8 | 26 7 20,24 6,24
   | 25 6 12,23 | 26 7 9,15 6,5 35,12 | 27 7 17,19 22,19 | 9 8/150 19,12
 g1 mc | 25 6 18,5 20,3 22,5 20,7 | 26 7 20,5 | 28 6 18,24 20,22 20,26 22,24
@@ -143,6 +150,7 @@ t 5 4,27 23,12
 [after] pic 地窖 | 4=5,1,5,2 | n | 21=9,5,0,9,6,7,1,0,1,1,1,7,1,7,8,7,6,2,0,0,8
 
 stage 6 50x50 max8 day 解咒·蔷歌篇
+codes 0,1,2,3,5,8,11
 g0 mc hold | 30 7 17,26 19,24 19,28 21,26 | 3 9/150 19,26
 g1 mc hold | 31 8 26,25 25,29 22,31 19,32 13,31 19,19
 g2 mc hold | 30 7 31,20 30,25 29,29 27,33 24,36 33,31
@@ -182,6 +190,7 @@ box 20,45 cl=3
 [after] pic 森林3 | 9 | n | 12 | n | 18 | n | 3 | n | 5 | n | {19,0,6,1,7,5,8,2,9,3}
 
 stage 8 40x60 max10 dusk 挑战·岳峥的战书
+codes 0,1,2,3,5,8,9,11
 g0 mc hold | 33 12 12,16 14,19 12,23 16,15 | 34 13 17,19 | 33 12 16,23 10,26 10,13 9,7 9,1 9,31 10,37
   | 34 13 13,2 12,6 15,10 21,11 24,16 23,20 24,23 21,26 15,28 12,32 13,36 | 18 14 27,21
 g1 mc hold | 17 15 27,18
@@ -193,6 +202,8 @@ box 48,20 $10000
 t 8 25,18 25,21 26-27,17-22
 t 5 15-18,14-24 35,0-39 37-38,0-39 36,14-25 20,0 48,20
 t 3 41,0-39
+t 0 1-2,17-21 55-59,17-21
+t 1 29,19
 [before] n | 显示地图动画
 [round 1] showList | 8:19,0,18;n1 | addMan 1 | 5:17,18,5;n1
   | duiqi 29 19 | 3:^4,0;n1 | duiqi 29 19 | 4:^4,1 | duiqi 29 19 | 7:^4,2,6,0,17
@@ -204,6 +215,7 @@ t 3 41,0-39
 [after] n
 
 stage 9 51x50 max10 day 鏖战·双叶镇之殇
+codes 0,1,2,3,5,6,8
 g0 mc hold | 30 13 39,45 39,32 39,28 39,16 39,12 39,0 33,0 33,12 33,16 33,28 33,32 33,45
   24,0 24,12 24,16 24,28 24,32 24,45 18,0 18,12 18,16 18,28 18,32 15,45 9,45 3,45
 g1 mc hold | 31 14 landed 37,6 37,22 37,38 22,38 18,38 | 22 16 landed 14,38
@@ -244,6 +256,8 @@ t 8 37,6 37,22 37,38 22,38 18,38 14,38 22,6 22,22 7,6 7,22
 [closing22] n | 8=22,0,19,22,22,19,0,22
 
 stage 10 50x50 max10 day 强击·蝙蝠巢穴
+codes 0,5,7
+count 5 20-31,3-16 76
 g0 mc hold | 27 17 10,24 26,40
   | 26 16/100/2 8,24 10,22 10,26 12,24 24,40 26,38 26,42 28,40 25,9
   | 36 17 24,24 26,22 26,26 28,24
@@ -294,6 +308,7 @@ box 20,0 cl=3
 [after] pic 帐篷 | 31:6,17,19,18,8,0,1,9,3
 
 stage 12 50x50 max12 day 进军·岩浆盆地
+codes 0,1,3,6,9,11
 g0 mc hold | 25 20/100/2 21,2 24,5 28,9 30,15 31,23 31,31 30,37 28,43 25,48
 g1 mc hold | 26 21/100/2 8,5 12,9 16,11 21,14 24,18 25,24 24,31 21,39 18,43 14,46 10,48
   | 14 23 21,26 | 13 23 21,23
@@ -354,6 +369,13 @@ struct Sheet {
     std::vector<SheetBox> boxes;
     std::vector<int> talks, calls;
     std::map<std::pair<int, int>, int> terrain;
+    std::set<int> codes;
+    struct Count {
+        int code = 0;
+        std::pair<int, int> rows, columns;
+        int cells = 0;
+    };
+    std::vector<Count> counts;
     std::vector<std::pair<std::string, std::string>> sections;  ///< Name, items.
 };
 
@@ -482,6 +504,14 @@ std::vector<Sheet> readSheets() {
                     for (int col = left; col <= right; ++col) sheet.terrain[{row, col}] = code;
                 }
             }
+        } else if (words[0] == "codes") {
+            for (const int code : numbersOf(words.at(1))) sheet.codes.insert(code);
+        } else if (words[0] == "count") {
+            const size_t comma = words.at(2).find(',');
+            sheet.counts.push_back({.code = std::stoi(words[1]),
+                                    .rows = rangeOf(words[2].substr(0, comma)),
+                                    .columns = rangeOf(words[2].substr(comma + 1)),
+                                    .cells = std::stoi(words.at(3))});
         } else if (words[0] == "same") {
             sheet.sameGridAs = std::stoi(words.at(1));
         } else if (words[0] == "talk") {
@@ -867,6 +897,23 @@ TEST_F(StageSheet, TheCellsThatTheStagesNameHoldTheirGround) {
             }
         }
         EXPECT_EQ(wrong, 0) << "cells of stage " << sheet.stage;
+
+        std::set<int> used;
+        for (const auto& row : grid) {
+            for (const TerrainCode code : row) used.insert(static_cast<int>(code));
+        }
+        if (!sheet.codes.empty()) {
+            EXPECT_EQ(used, sheet.codes);
+        }
+        for (const Sheet::Count& count : sheet.counts) {
+            int cells = 0;
+            for (int row = count.rows.first; row <= count.rows.second; ++row) {
+                for (int col = count.columns.first; col <= count.columns.second; ++col) {
+                    cells += static_cast<int>(grid.at(row).at(col)) == count.code;
+                }
+            }
+            EXPECT_EQ(cells, count.cells) << "cells of code " << count.code;
+        }
     }
 }
 
