@@ -1,6 +1,7 @@
 // The side-stage menu and what lies behind it, played by mouse.
 
 #include "StageTest.h"
+#include "game/maps/S_map.h"
 #include "game/table/Produce.h"
 
 namespace {
@@ -254,6 +255,20 @@ TEST_F(SideStage, ForestBandsWakeOnceAndThePartyWithdraws) {
     enterSideStage(3);
     defeatAll(SidePlayer);
     EXPECT_THAT(playOn(), Contains(HasSubstr("战斗失败")));
+}
+
+TEST_F(SideStage, TheForestsPictureLiesCellForCellOnItsGridOnTheMapAndTheMinimap) {
+    start(3, 7);
+    const Rect grid{0, 0, 50.0 * Main::wh, 50.0 * Main::wh};
+    EXPECT_EQ(Main::w * Main::wh, grid.width);
+    EXPECT_EQ(Main::h * Main::wh, grid.height);
+    const Node& ground = *Main::map->children().front();
+    EXPECT_EQ(Main::map->position(), Point{});
+    EXPECT_EQ(ground.toParent()(ground.bounds()), grid);
+    const Node& shrunk = Main::s_map->child("obj");
+    const Node& picture = *shrunk.children().front();
+    EXPECT_EQ(picture.toParent()(picture.bounds()), grid);
+    EXPECT_EQ(shrunk.window, grid);
 }
 
 TEST_F(SideStage, WaveChallengeTakesATicketOnlyForAWinAndGrows) {
