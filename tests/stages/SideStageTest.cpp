@@ -271,6 +271,17 @@ TEST_F(SideStage, TheForestsPictureLiesCellForCellOnItsGridOnTheMapAndTheMinimap
     EXPECT_EQ(shrunk.window, grid);
 }
 
+TEST_F(SideStage, APackSpreadsFromTheWavesAltarToTheNearestFreeCells) {
+    toCamp(1);
+    {
+        const Draws packFirst({0.9});  // Of three nightmares, the pack of imps comes first.
+        enterSideStage(11);
+    }
+    std::vector<Cell> cells;
+    for (const auto& imp : Main::mc_arr) cells.push_back(imp->cell());
+    EXPECT_EQ(cells, (std::vector<Cell>{{4, 8}, {5, 8}, {4, 6}, {5, 7}}));
+}
+
 TEST_F(SideStage, WaveChallengeTakesATicketOnlyForAWinAndGrows) {
     const auto clearWave = [this] {
         defeatAll(SideEnemy);
