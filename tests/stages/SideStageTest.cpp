@@ -94,7 +94,10 @@ TEST_F(SideStage, WaveChallengeIsRefusedWithoutATicket) {
     Plot::em_rcq = 0;
     tap("fb");
     tap("FB.m11");
+    EXPECT_EQ(textOf("FB.tips.gklv"), "关卡等级 Lv1");
     EXPECT_EQ(textOf("FB.tips.rcq"), "入场券 0/1");
+    EXPECT_EQ(colorOf("FB.tips.rcq"), 0xFF0000u);
+    EXPECT_EQ(colorOf("FB.tips.ok"), 0x666666u);
     tap("FB.tips.ok");
     EXPECT_FALSE(Game::fb);
     EXPECT_TRUE(shown("FB.tips.ok"));
