@@ -226,12 +226,29 @@ TEST_F(SideStage, Dungeon4DoorsJoinTheFacesOfTheCube) {
     EXPECT_EQ(Main::plot().mapName(), "FB_Map4_5");
 }
 
-TEST_F(SideStage, EachCasterOfASmallBattleKeepsItsOwnFieldMark) {
+TEST_F(SideStage, EachCasterOfASmallBattleKeepsItsOwnField) {
     start(2, 4);
     fight({11, 7});
     std::set<int> marks;
     for (const auto& member : Main::p_arr) marks.insert(member->zu_index);
     EXPECT_THAT(marks, SizeIs(4));
+
+    const WeaponRow field{.wpName = "法阵",
+                          .wpRange = {1, 2},
+                          .wpPp = 10,
+                          .wpMap = WeaponShape{WeaponShape::WholeRange},
+                          .wpKind = WeaponKind::Field,
+                          .wpAnim = 0};
+    for (const int caster : {0, 1}) {
+        Rw& unit = *Main::p_arr[caster];
+        unit.wp = {field};
+        game.cell(unit.cell());
+        command("战斗");
+        tap("Window.wp.b0");
+        game.cell({unit.py - 1, unit.px});
+        ASSERT_TRUE(unit.haveAction);
+    }
+    EXPECT_THAT(Main::s_dm, SizeIs(2)) << "the second cast leaves the first standing";
 }
 
 TEST_F(SideStage, ForestBandsWakeOnceAndThePartyWithdraws) {
