@@ -1,6 +1,7 @@
 // The side-stage menu and what lies behind it, played by mouse.
 
 #include "StageTest.h"
+#include "game/maps/S_map.h"
 #include "game/table/Produce.h"
 
 namespace {
@@ -93,7 +94,10 @@ TEST_F(SideStage, WaveChallengeIsRefusedWithoutATicket) {
     Plot::em_rcq = 0;
     tap("fb");
     tap("FB.m11");
+    EXPECT_EQ(textOf("FB.tips.gklv"), "关卡等级 Lv1");
     EXPECT_EQ(textOf("FB.tips.rcq"), "入场券 0/1");
+    EXPECT_EQ(colorOf("FB.tips.rcq"), 0xFF0000u);
+    EXPECT_EQ(colorOf("FB.tips.ok"), 0x666666u);
     tap("FB.tips.ok");
     EXPECT_FALSE(Game::fb);
     EXPECT_TRUE(shown("FB.tips.ok"));
@@ -222,12 +226,29 @@ TEST_F(SideStage, Dungeon4DoorsJoinTheFacesOfTheCube) {
     EXPECT_EQ(Main::plot().mapName(), "FB_Map4_5");
 }
 
-TEST_F(SideStage, EachCasterOfASmallBattleKeepsItsOwnFieldMark) {
+TEST_F(SideStage, EachCasterOfASmallBattleKeepsItsOwnField) {
     start(2, 4);
     fight({11, 7});
     std::set<int> marks;
     for (const auto& member : Main::p_arr) marks.insert(member->zu_index);
     EXPECT_THAT(marks, SizeIs(4));
+
+    const WeaponRow field{.wpName = "法阵",
+                          .wpRange = {1, 2},
+                          .wpPp = 10,
+                          .wpMap = WeaponShape{WeaponShape::WholeRange},
+                          .wpKind = WeaponKind::Field,
+                          .wpAnim = 0};
+    for (const int caster : {0, 1}) {
+        Rw& unit = *Main::p_arr[caster];
+        unit.wp = {field};
+        game.cell(unit.cell());
+        command("战斗");
+        tap("Window.wp.b0");
+        game.cell({unit.py - 1, unit.px});
+        ASSERT_TRUE(unit.haveAction);
+    }
+    EXPECT_THAT(Main::s_dm, SizeIs(2)) << "the second cast leaves the first standing";
 }
 
 TEST_F(SideStage, ForestBandsWakeOnceAndThePartyWithdraws) {
@@ -254,6 +275,31 @@ TEST_F(SideStage, ForestBandsWakeOnceAndThePartyWithdraws) {
     enterSideStage(3);
     defeatAll(SidePlayer);
     EXPECT_THAT(playOn(), Contains(HasSubstr("战斗失败")));
+}
+
+TEST_F(SideStage, TheForestsPictureLiesCellForCellOnItsGridOnTheMapAndTheMinimap) {
+    start(3, 7);
+    const Rect grid{0, 0, 50.0 * Main::wh, 50.0 * Main::wh};
+    EXPECT_EQ(Main::w * Main::wh, grid.width);
+    EXPECT_EQ(Main::h * Main::wh, grid.height);
+    const Node& ground = *Main::map->children().front();
+    EXPECT_EQ(Main::map->position(), Point{});
+    EXPECT_EQ(ground.toParent()(ground.bounds()), grid);
+    const Node& shrunk = Main::s_map->child("obj");
+    const Node& picture = *shrunk.children().front();
+    EXPECT_EQ(picture.toParent()(picture.bounds()), grid);
+    EXPECT_EQ(shrunk.window, grid);
+}
+
+TEST_F(SideStage, APackSpreadsFromTheWavesAltarToTheNearestFreeCells) {
+    toCamp(1);
+    {
+        const Draws packFirst({0.9});  // Of three nightmares, the pack of imps comes first.
+        enterSideStage(11);
+    }
+    std::vector<Cell> cells;
+    for (const auto& imp : Main::mc_arr) cells.push_back(imp->cell());
+    EXPECT_EQ(cells, (std::vector<Cell>{{4, 8}, {5, 8}, {4, 6}, {5, 7}}));
 }
 
 TEST_F(SideStage, WaveChallengeTakesATicketOnlyForAWinAndGrows) {
