@@ -3,8 +3,36 @@
 #include "fight/FightTest.h"
 #include "game/effect/Effects.h"
 #include "game/effect/Shake.h"
+#include "platform/Baked.h"
+#include "platform/PictureData.h"
+#include "platform/Timeline.h"
 
 namespace {
+
+using platform::Placement;
+using platform::Timeline;
+
+/// The pictures that a clip shows on a frame, at any depth; a clip within counts with all of its.
+std::set<std::string> picturesOn(std::string_view clip, std::optional<int> frame = std::nullopt) {
+    std::set<std::string> found;
+    for (const Placement& placement : platform::baked<Timeline>(clip).placements) {
+        if (frame && (*frame < placement.first || *frame > placement.last)) continue;
+        if (placement.kind == Placement::Kind::Picture) found.insert(placement.source);
+        if (placement.kind == Placement::Kind::Clip) found.merge(picturesOn(placement.source));
+    }
+    return found;
+}
+
+/// The clip that a frame holds as `mc`, or nothing.
+std::string clipOn(std::string_view clip, int frame) {
+    for (const Placement& placement : platform::baked<Timeline>(clip).placements) {
+        const bool on = placement.first <= frame && frame <= placement.last;
+        if (on && placement.name == "mc" && placement.kind == Placement::Kind::Clip) {
+            return placement.source;
+        }
+    }
+    return "";
+}
 
 class Animation : public FightTest {
 protected:
@@ -56,6 +84,56 @@ TEST_F(Animation, EveryWeaponEndsAndHandsBack) {
     for (Rw::leaderJob = 0; Rw::leaderJob < 5; ++Rw::leaderJob) tryCharacter(0);
     for (int character = 1; character < Rw::kCharacters; ++character) tryCharacter(character);
     EXPECT_EQ(played.size(), 61);
+}
+
+// A frame past a clip's end shows its last, and a missing attack falls back on the plain blow, both
+// without a word: so each character, weapon and skill is looked up in the clips that list them.
+TEST_F(Animation, EachCharacterWeaponAndSkillHasAFrameOfItsOwn) {
+    const std::vector<std::string> looks =
+        platform::package().list(cat(platform::PictureData::kFolder, "portraits/"));
+    ASSERT_EQ(looks.size(), Rw::kCharacters + 2);
+    const std::map<int, int> secondForms{{7, Rw::kCharacters}, {12, Rw::kCharacters + 1}};
+    for (int character = 0; character < Rw::kCharacters; ++character) {
+        const std::string& look = looks[character];
+        SCOPED_TRACE(look);
+        EXPECT_EQ(std::stoi(look), character);
+        EXPECT_EQ(picturesOn("Portrait", character + 1), std::set{cat("portraits/", look)});
+        const auto cutIn = picturesOn("CutInCast", character + 1);
+        const auto figure = picturesOn(cat("Rw", character));
+        EXPECT_TRUE(cutIn.contains(cat("portraits/", look)));
+        EXPECT_TRUE(figure.contains(cat("figures/", look, "@strike")));
+        const auto form = secondForms.find(character);
+        EXPECT_EQ(Rw::create(character)->bianShen > 0, form != secondForms.end());
+        if (form != secondForms.end()) {
+            EXPECT_TRUE(cutIn.contains(cat("portraits/", looks[form->second])));
+            EXPECT_TRUE(figure.contains(cat("figures/", looks[form->second], "@strike")));
+        }
+    }
+
+    std::set<int> animations;
+    const auto addWeapons = [&](Rw& unit) {
+        for (const WeaponRow& weapon : unit.wp) {
+            if (!weapon.isSupport() && !weapon.isField()) animations.insert(*weapon.wpAnim);
+        }
+    };
+    for (Rw::leaderJob = 0; Rw::leaderJob < 5; ++Rw::leaderJob) addWeapons(*Rw::create(0));
+    for (int character = 1; character < Rw::kCharacters; ++character) {
+        const Ref<Rw> unit = Rw::create(character);
+        addWeapons(*unit);
+        if (unit->bianShen > 0) {
+            unit->changeForm(2);
+            addWeapons(*unit);
+        }
+    }
+    EXPECT_EQ(animations.size(), 61);
+    for (const int animation : animations) {
+        EXPECT_EQ(clipOn("Attack_MC", animation), cat("Attack", animation));
+    }
+
+    std::set<std::string> skills;
+    for (int skill = 0; skill < kSkillCount; ++skill) skills.insert(clipOn("JS_MC", skill + 1));
+    EXPECT_EQ(skills.size(), kSkillCount);
+    EXPECT_FALSE(skills.contains(""));
 }
 
 TEST_F(Animation, AProjectileTurnsToItsTargetAndArrives) {
