@@ -20,6 +20,18 @@ TEST_F(FigureTest, EveryPoseReturnsToIdleAndKeepsTheFormAndTheLookInWater) {
     }
 }
 
+TEST_F(FigureTest, TheLeaderCarriesTheWeaponOfHisJobThroughEveryPose) {
+    for (Rw::leaderJob = 0; Rw::leaderJob < 5; ++Rw::leaderJob) {
+        Rw& leader = place(0, SidePlayer);
+        EXPECT_EQ(leader.MC->clip("mc.mc").frame(), Rw::leaderJob + 1);
+        leader.MC->show("攻击");
+        game.frames(12);
+        EXPECT_EQ(leader.MC->label(), "一般");
+        EXPECT_EQ(leader.MC->clip("mc.mc").frame(), Rw::leaderJob + 1);
+        leader.detach();
+    }
+}
+
 TEST_F(FigureTest, BreathesOnlyWhileItMayAct) {
     Rw& unit = place(1, SidePlayer);
     const auto breathes = [&] {

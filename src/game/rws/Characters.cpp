@@ -159,6 +159,7 @@ Ref<Rw> Rw::create(int index) {
     static const platform::Factory<Rw> classes = characterClasses();
     Ref<Rw> unit = classes.create(classOf(index));
     unit->init();  // Not in a constructor, where the hooks of a subclass would not yet answer.
+    unit->showForm();
     return unit;
 }
 

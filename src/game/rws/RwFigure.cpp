@@ -37,7 +37,8 @@ int Rw::portraitFrame() const {
 void Rw::showActed(bool acted) { MC->child("over").alpha = acted ? 1 : 0; }
 
 void Rw::showForm() {
-    MC->clip("mc.mc").show(bianShen);
+    // The leader has one form, but a look for each job.
+    MC->clip("mc.mc").show(index == cast::kLeader ? job + 1 : bianShen);
     MC->clip("mc.mc.pose").show(MC->frame());
 }
 
