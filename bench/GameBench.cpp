@@ -37,12 +37,24 @@ public:
         s.openStageTen();
         const double enemies = Main::mc_arr.size();
         int frames = 0;
-        Game::ROOT->onFrame([&frames] { ++frames; });
+        // From one frame to the next while the AI acts: its work and a little of the harness's.
+        double slowestAiFrame = 0;
+        auto last = std::chrono::steady_clock::now();
+        Game::ROOT->onFrame([&] {
+            ++frames;
+            const auto now = std::chrono::steady_clock::now();
+            if (Main::AI) {
+                keepLargest(slowestAiFrame,
+                            std::chrono::duration<double, std::milli>(now - last).count());
+            }
+            last = now;
+        });
         const double spent = millisecondsOf([&] { s.fightRounds([] {}); });
         const double played = frames * 1000.0 / Timer::kFramesPerSecond;
         return {{"enemies", enemies},
                 {"game_minutes", played / 60000},
-                {"times_real_time", played / spent}};
+                {"times_real_time", played / spent},
+                {"slowest_ai_frame_ms", slowestAiFrame}};
     }
 
     static Figures stageTenDecisions() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "game/maps/Terrain.h"
@@ -12,7 +13,7 @@ inline std::vector<Cell> plainRoad(const Grid<MapCell>& grid, bool flying, Cell 
     struct PathNode {
         Cell cell;
         int G = 0;
-        int F = 0;
+        std::optional<int> F;  ///< None on the mover, which starts the search.
         const PathNode* father = nullptr;
     };
     Grid<PathNode> nodes(grid.rows(), grid.cols());
@@ -24,8 +25,15 @@ inline std::vector<Cell> plainRoad(const Grid<MapCell>& grid, bool flying, Cell 
     };
 
     while (!open.empty()) {
-        const auto best = std::min_element(open.begin(), open.end(),
-                                           [](auto* a, auto* b) { return a->F < b->F; });
+        // The earliest of the smallest, from a bound that a node without an F never beats.
+        auto best = open.begin();
+        int bound = 100000000;
+        for (auto each = open.begin(); each != open.end(); ++each) {
+            if ((*each)->F && *(*each)->F < bound) {
+                bound = *(*each)->F;
+                best = each;
+            }
+        }
         PathNode* current = *best;
         open.erase(best);
         if (current == &nodes[end]) {

@@ -100,6 +100,7 @@ void Main::guideArrow() {
     } else if (playerIdle) {
         if (!arrowMC) arrowMC = make<Arrow>(TutorialEndTurn);
         Arrow::zt = TutorialEndTurn;
+        Arrow::b_hide = false;
     }
 }
 
