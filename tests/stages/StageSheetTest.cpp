@@ -628,112 +628,164 @@ std::set<int> setOf(std::string_view text) {
     return {numbers.begin(), numbers.end()};
 }
 
-/// What is wrong with the script against its outline, if anything.
-std::optional<std::string> outlineFault(const Script& script, std::string items) {
-    for (const auto& [end, lines] :
-         {std::pair{"WIN", "战斗胜利！ | 显示战报 | 通关"}, {"LOSE", "战斗失败…… | 作战失败"}}) {
-        for (size_t at; (at = items.find(end)) != items.npos;)
-            items.replace(at, strlen(end), lines);
+/// Reads a script along its outline, item by item.
+class OutlineReader {
+public:
+    explicit OutlineReader(const Script& script) {
+        for (const ScriptLine& line : script) lines_.push_back(said(line));
     }
-    std::vector<Said> lines;
-    for (const ScriptLine& line : script) lines.push_back(said(line));
 
-    size_t next = 0;
-    std::set<int> speakers;
-    const auto take = [&](size_t count) -> std::optional<std::vector<Said>> {
-        if (next + count > lines.size()) return std::nullopt;
-        std::vector<Said> run(lines.begin() + next, lines.begin() + next + count);
-        next += count;
+    /// What is wrong with the script against the outline, if anything.
+    std::optional<std::string> fault(std::string items) {
+        spellOutEnds(items);
+        for (const std::string& item : wordsOf(items, '|')) {
+            const size_t at = next_;
+            if (const Why why = check(item)) {
+                return cat(*why, " at the item `", item, "`, line ", at + 1, " of the script, `",
+                           at < lines_.size() ? rendered(lines_[at]) : "(the end)", "`");
+            }
+        }
+        if (next_ != lines_.size()) {
+            return cat("the script goes on with `", rendered(lines_[next_]), "`, line ", next_ + 1);
+        }
+        return std::nullopt;
+    }
+
+private:
+    using Why = std::optional<std::string>;
+    using Run = std::vector<Said>;
+
+    static void spellOutEnds(std::string& items) {
+        for (const auto& [end, lines] : {std::pair{"WIN", "战斗胜利！ | 显示战报 | 通关"},
+                                         {"LOSE", "战斗失败…… | 作战失败"}}) {
+            for (size_t at; (at = items.find(end)) != items.npos;) {
+                items.replace(at, strlen(end), lines);
+            }
+        }
+    }
+
+    static bool allAre(const Run& run, Said::Kind kind) {
+        return std::all_of(run.begin(), run.end(),
+                           [kind](const Said& line) { return line.kind == kind; });
+    }
+
+    Why check(const std::string& item) {
+        if (item.starts_with('{')) return sectionSpeakers(item.substr(1, item.size() - 2));
+        if (item.starts_with('>')) return narration(item.substr(1));
+        if (item.starts_with('n')) {
+            return narrations(item.size() > 1 ? std::stoul(item.substr(1)) : 1);
+        }
+        if (std::isdigit(static_cast<unsigned char>(item[0]))) return lineRun(item);
+        return op(item);
+    }
+
+    /// The next `count` lines, if there are so many before the next op.
+    std::optional<Run> take(size_t count) {
+        if (next_ + count > lines_.size()) return std::nullopt;
+        Run run(lines_.begin() + next_, lines_.begin() + next_ + count);
+        next_ += count;
         for (const Said& line : run) {
             if (line.kind == Said::Op) return std::nullopt;
-            if (line.kind == Said::Speech) speakers.insert(line.speaker);
+            if (line.kind == Said::Speech) speakers_.insert(line.speaker);
         }
         return run;
-    };
+    }
 
-    for (const std::string& item : wordsOf(items, '|')) {
-        const size_t at = next;
-        const auto fault = [&](std::string_view why) {
-            return cat(why, " at the item `", item, "`, line ", at + 1, " of the script, `",
-                       at < lines.size() ? rendered(lines[at]) : "(the end)", "`");
-        };
-        if (item.starts_with('{')) {
-            if (const std::set<int> all = setOf(item.substr(1, item.size() - 2)); all != speakers) {
-                return fault("other speakers in the section");
-            }
-        } else if (item.starts_with('>')) {
-            if (at >= lines.size() || lines[at].kind != Said::Narration ||
-                lines[at].text != item.substr(1)) {
-                return fault("another narration");
-            }
-            ++next;
-        } else if (item.starts_with('n')) {
-            const size_t count = item.size() > 1 ? std::stoul(item.substr(1)) : 1;
-            const auto run = take(count);
-            if (!run || std::any_of(run->begin(), run->end(), [](const Said& line) {
-                    return line.kind != Said::Narration;
-                })) {
-                return fault("not so many narrations");
-            }
-        } else if (std::isdigit(static_cast<unsigned char>(item[0]))) {
-            const size_t mark = item.find_first_of("=:");
-            const size_t count = std::stoul(item.substr(0, mark));
-            const auto run = take(count);
-            if (!run) return fault("not so many lines");
-            if (mark == item.npos) {
-                if (std::any_of(run->begin(), run->end(),
-                                [](const Said& line) { return line.kind != Said::Speech; })) {
-                    return fault("a narration among");
-                }
-            } else if (item[mark] == '=') {
-                const std::vector<std::string> who = wordsOf(item.substr(mark + 1), ',');
-                if (who.size() != count) return fault("the sheet miscounts");
-                for (size_t i = 0; i < count; ++i) {
-                    const Said& line = (*run)[i];
-                    const bool fits = who[i] == "n" ? line.kind == Said::Narration
-                                                    : line.kind == Said::Speech &&
-                                                          line.speaker == std::stoi(who[i]);
-                    if (!fits) return fault(cat("another speaker for line ", i + 1));
-                }
-            } else {
-                std::string rest = item.substr(mark + 1);
-                size_t narrations = 0;
-                if (const size_t semi = rest.find(';'); semi != rest.npos) {
-                    narrations = std::stoul(rest.substr(semi + 2));
-                    rest.resize(semi);
-                }
-                std::optional<int> first;
-                if (rest.starts_with('^')) {
-                    rest.erase(0, 1);
-                    first = std::stoi(rest);
-                }
-                const std::set<int> allowed = setOf(rest);
-                std::set<int> heard;
-                size_t told = 0;
-                for (const Said& line : *run) {
-                    if (line.kind == Said::Narration) {
-                        ++told;
-                    } else {
-                        heard.insert(line.speaker);
-                    }
-                }
-                if (told != narrations) return fault(cat(told, " narrations, not ", narrations));
-                if (heard != allowed) return fault("other speakers");
-                if (first && ((*run)[0].kind != Said::Speech || (*run)[0].speaker != *first)) {
-                    return fault("another first speaker");
-                }
-            }
-        } else {
-            if (at >= lines.size() || lines[at].kind != Said::Op || lines[at].text != item) {
-                return fault("another op");
-            }
-            ++next;
+    bool nextIs(Said::Kind kind, std::string_view text) const {
+        return next_ < lines_.size() && lines_[next_].kind == kind && lines_[next_].text == text;
+    }
+
+    /// {A,B,…}: of the lines read so far.
+    Why sectionSpeakers(std::string_view list) const {
+        if (setOf(list) != speakers_) return "other speakers in the section";
+        return std::nullopt;
+    }
+
+    /// >TEXT
+    Why narration(std::string_view text) {
+        if (!nextIs(Said::Narration, text)) return "another narration";
+        ++next_;
+        return std::nullopt;
+    }
+
+    /// n, nK
+    Why narrations(size_t count) {
+        const auto run = take(count);
+        if (!run || !allAre(*run, Said::Narration)) return "not so many narrations";
+        return std::nullopt;
+    }
+
+    /// K, K=…, K:…
+    Why lineRun(const std::string& item) {
+        const size_t mark = item.find_first_of("=:");
+        const auto run = take(std::stoul(item.substr(0, mark)));
+        if (!run) return "not so many lines";
+        if (mark == item.npos) {
+            if (!allAre(*run, Said::Speech)) return "a narration among";
+            return std::nullopt;
         }
+        const std::string rest = item.substr(mark + 1);
+        return item[mark] == '=' ? speakersInOrder(*run, wordsOf(rest, ','))
+                                 : speakersAmong(*run, rest);
     }
-    if (next != lines.size()) {
-        return cat("the script goes on with `", rendered(lines[next]), "`, line ", next + 1);
+
+    /// K=A,B,…
+    static Why speakersInOrder(const Run& run, const std::vector<std::string>& who) {
+        if (who.size() != run.size()) return "the sheet miscounts";
+        for (size_t i = 0; i < run.size(); ++i) {
+            const Said& line = run[i];
+            const bool fits = who[i] == "n"
+                                  ? line.kind == Said::Narration
+                                  : line.kind == Said::Speech && line.speaker == std::stoi(who[i]);
+            if (!fits) return cat("another speaker for line ", i + 1);
+        }
+        return std::nullopt;
     }
-    return std::nullopt;
+
+    /// K:[^]A,B,…[;nN]
+    static Why speakersAmong(const Run& run, std::string rest) {
+        size_t narrations = 0;
+        if (const size_t semi = rest.find(';'); semi != rest.npos) {
+            narrations = std::stoul(rest.substr(semi + 2));
+            rest.resize(semi);
+        }
+        std::optional<int> first;
+        if (rest.starts_with('^')) {
+            rest.erase(0, 1);
+            first = std::stoi(rest);
+        }
+        std::set<int> heard;
+        size_t told = 0;
+        for (const Said& line : run) {
+            if (line.kind == Said::Narration) {
+                ++told;
+            } else {
+                heard.insert(line.speaker);
+            }
+        }
+        if (told != narrations) return cat(told, " narrations, not ", narrations);
+        if (heard != setOf(rest)) return "other speakers";
+        if (first && (run[0].kind != Said::Speech || run[0].speaker != *first)) {
+            return "another first speaker";
+        }
+        return std::nullopt;
+    }
+
+    /// Anything else.
+    Why op(const std::string& item) {
+        if (!nextIs(Said::Op, item)) return "another op";
+        ++next_;
+        return std::nullopt;
+    }
+
+    std::vector<Said> lines_;
+    size_t next_ = 0;         ///< The first line that no item has read.
+    std::set<int> speakers_;  ///< Of the lines read.
+};
+
+/// What is wrong with the script against its outline, if anything.
+std::optional<std::string> outlineFault(const Script& script, std::string items) {
+    return OutlineReader(script).fault(std::move(items));
 }
 
 Story storyOf(int stage) {
