@@ -28,6 +28,14 @@ private:
     int made_ = 0;
 };
 
+/// A sister site that keeps the scores it is sent.
+struct ScoreKeeper : SisterService {
+    void recomGame() override {}
+    void submitScore(int score) override { scores.push_back(score); }
+
+    std::vector<int> scores;
+};
+
 /// The whole game, standing at its intro, played through real input. The helpers that cannot get
 /// where they are going throw, which fails the test.
 class GameTest : public testing::Test {
