@@ -163,18 +163,16 @@ void GameTest::autoBattle() {
 }
 
 Rw& GameTest::addUnit(Rw& unit, SideCode side, Cell cell) {
-    unit.py = cell.row;
-    unit.px = cell.col;
+    unit.setCell(cell);
     Plot::enlist(unit, side);
     Main::showMan(Main::side(side), side, Main::side(side).size() - 1);
     return unit;
 }
 
 void GameTest::moveUnit(Rw& unit, Cell cell) {
-    Main::mapArr[unit.cell()].dx.dxSide = SideNone;
-    Main::mapArr[cell].dx.dxSide = unit.zu_name;
-    unit.py = cell.row;
-    unit.px = cell.col;
+    Main::setOccupant(unit.cell(), SideNone);
+    Main::setOccupant(cell, unit.zu_name);
+    unit.setCell(cell);
     unit.moveTo(Main::corner(cell));
 }
 
