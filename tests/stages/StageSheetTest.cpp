@@ -446,8 +446,8 @@ SheetSquad squadOf(std::string_view text) {
     return squad;
 }
 
-std::vector<Sheet> readSheets() {
-    // Join the lines that go on.
+/// The lines of the sheets, each with those that go on from it.
+std::vector<std::string> joinedLines() {
     std::vector<std::string> lines;
     std::istringstream stream{std::string(kSheets)};
     for (std::string line; std::getline(stream, line);) {
@@ -458,68 +458,103 @@ std::vector<Sheet> readSheets() {
             lines.push_back(line);
         }
     }
+    return lines;
+}
 
-    std::vector<Sheet> sheets;
-    for (const std::string& line : lines) {
-        const std::vector<std::string> words = wordsOf(line);
-        if (words[0] == "stage") {
-            Sheet& sheet = sheets.emplace_back();
-            sheet.stage = std::stoi(words.at(1));
-            const size_t by = words.at(2).find('x');
-            sheet.columns = std::stoi(words[2].substr(0, by));
-            sheet.rows = std::stoi(words[2].substr(by + 1));
-            sheet.maxRw = std::stoi(words.at(3).substr(3));
-            sheet.time = words.at(4) == "day" ? TimeOfDay::Day
-                         : words[4] == "dusk" ? TimeOfDay::Dusk
-                                              : TimeOfDay::Night;
-            sheet.title = words.at(5);
-            continue;
+/// stage N COLSxROWS maxM day|dusk|night TITLE
+Sheet headOf(const std::vector<std::string>& words) {
+    Sheet sheet;
+    sheet.stage = std::stoi(words.at(1));
+    const size_t by = words.at(2).find('x');
+    sheet.columns = std::stoi(words[2].substr(0, by));
+    sheet.rows = std::stoi(words[2].substr(by + 1));
+    sheet.maxRw = std::stoi(words.at(3).substr(3));
+    sheet.time = words.at(4) == "day" ? TimeOfDay::Day
+                 : words[4] == "dusk" ? TimeOfDay::Dusk
+                                      : TimeOfDay::Night;
+    sheet.title = words.at(5);
+    return sheet;
+}
+
+/// gG SIDE [ORDERS] | squad | squad …
+SheetGroup groupOf(std::string_view line) {
+    const std::vector<std::string> parts = wordsOf(line, '|');
+    const std::vector<std::string> head = wordsOf(parts.at(0));
+    SheetGroup group;
+    group.number = std::stoi(head.at(0).substr(1));
+    group.side = sideOf(head.at(1));
+    if (head.size() > 2) group.orders = head[2];
+    for (size_t i = 1; i < parts.size(); ++i) group.squads.push_back(squadOf(parts[i]));
+    return group;
+}
+
+/// box ROW,COL [$MONEY] [cl=N] [zb=N]
+SheetBox boxOf(const std::vector<std::string>& words) {
+    SheetBox box{.cell = cellOf(words.at(1))};
+    for (size_t i = 2; i < words.size(); ++i) {
+        if (words[i].starts_with('$')) box.money = std::stoi(words[i].substr(1));
+        if (words[i].starts_with("cl=")) box.materials = numbersOf(words[i].substr(3));
+        if (words[i].starts_with("zb=")) box.gear = numbersOf(words[i].substr(3));
+    }
+    return box;
+}
+
+/// t CODE AREA …
+void paintTerrain(Sheet& sheet, const std::vector<std::string>& words) {
+    const int code = std::stoi(words.at(1));
+    for (size_t i = 2; i < words.size(); ++i) {
+        const size_t comma = words[i].find(',');
+        const auto [top, bottom] = rangeOf(words[i].substr(0, comma));
+        const auto [left, right] = rangeOf(words[i].substr(comma + 1));
+        for (int row = top; row <= bottom; ++row) {
+            for (int col = left; col <= right; ++col) sheet.terrain[{row, col}] = code;
         }
-        Sheet& sheet = sheets.back();
-        if (line.starts_with('[')) {
-            const size_t close = line.find(']');
-            sheet.sections.emplace_back(line.substr(1, close - 1), line.substr(close + 1));
-        } else if (line.starts_with('g')) {
-            const std::vector<std::string> parts = wordsOf(line, '|');
-            const std::vector<std::string> head = wordsOf(parts.at(0));
-            SheetGroup& group = sheet.groups.emplace_back();
-            group.number = std::stoi(head.at(0).substr(1));
-            group.side = sideOf(head.at(1));
-            if (head.size() > 2) group.orders = head[2];
-            for (size_t i = 1; i < parts.size(); ++i) group.squads.push_back(squadOf(parts[i]));
-        } else if (words[0] == "box") {
-            SheetBox& box = sheet.boxes.emplace_back(SheetBox{.cell = cellOf(words.at(1))});
-            for (size_t i = 2; i < words.size(); ++i) {
-                if (words[i].starts_with('$')) box.money = std::stoi(words[i].substr(1));
-                if (words[i].starts_with("cl=")) box.materials = numbersOf(words[i].substr(3));
-                if (words[i].starts_with("zb=")) box.gear = numbersOf(words[i].substr(3));
-            }
-        } else if (words[0] == "t") {
-            const int code = std::stoi(words.at(1));
-            for (size_t i = 2; i < words.size(); ++i) {
-                const size_t comma = words[i].find(',');
-                const auto [top, bottom] = rangeOf(words[i].substr(0, comma));
-                const auto [left, right] = rangeOf(words[i].substr(comma + 1));
-                for (int row = top; row <= bottom; ++row) {
-                    for (int col = left; col <= right; ++col) sheet.terrain[{row, col}] = code;
-                }
-            }
-        } else if (words[0] == "codes") {
-            for (const int code : numbersOf(words.at(1))) sheet.codes.insert(code);
-        } else if (words[0] == "count") {
-            const size_t comma = words.at(2).find(',');
-            sheet.counts.push_back({.code = std::stoi(words[1]),
-                                    .rows = rangeOf(words[2].substr(0, comma)),
-                                    .columns = rangeOf(words[2].substr(comma + 1)),
-                                    .cells = std::stoi(words.at(3))});
-        } else if (words[0] == "same") {
-            sheet.sameGridAs = std::stoi(words.at(1));
-        } else if (words[0] == "talk") {
-            sheet.talks.push_back(std::stoi(words.at(1)));
-        } else if (words[0] == "call") {
-            sheet.calls.push_back(std::stoi(words.at(1)));
+    }
+}
+
+/// count CODE AREA N
+Sheet::Count countOf(const std::vector<std::string>& words) {
+    const size_t comma = words.at(2).find(',');
+    return {.code = std::stoi(words[1]),
+            .rows = rangeOf(words[2].substr(0, comma)),
+            .columns = rangeOf(words[2].substr(comma + 1)),
+            .cells = std::stoi(words.at(3))};
+}
+
+/// Any line of a sheet but its first.
+void readLine(Sheet& sheet, const std::string& line) {
+    const std::vector<std::string> words = wordsOf(line);
+    if (line.starts_with('[')) {
+        const size_t close = line.find(']');
+        sheet.sections.emplace_back(line.substr(1, close - 1), line.substr(close + 1));
+    } else if (line.starts_with('g')) {
+        sheet.groups.push_back(groupOf(line));
+    } else if (words[0] == "box") {
+        sheet.boxes.push_back(boxOf(words));
+    } else if (words[0] == "t") {
+        paintTerrain(sheet, words);
+    } else if (words[0] == "codes") {
+        for (const int code : numbersOf(words.at(1))) sheet.codes.insert(code);
+    } else if (words[0] == "count") {
+        sheet.counts.push_back(countOf(words));
+    } else if (words[0] == "same") {
+        sheet.sameGridAs = std::stoi(words.at(1));
+    } else if (words[0] == "talk") {
+        sheet.talks.push_back(std::stoi(words.at(1)));
+    } else if (words[0] == "call") {
+        sheet.calls.push_back(std::stoi(words.at(1)));
+    } else {
+        throw std::runtime_error(cat("cannot read the sheet's line ", line));
+    }
+}
+
+std::vector<Sheet> readSheets() {
+    std::vector<Sheet> sheets;
+    for (const std::string& line : joinedLines()) {
+        if (line.starts_with("stage ")) {
+            sheets.push_back(headOf(wordsOf(line)));
         } else {
-            throw std::runtime_error(cat("cannot read the sheet's line ", line));
+            readLine(sheets.back(), line);
         }
     }
     return sheets;
