@@ -857,6 +857,93 @@ TEST(ScriptOutline, FindsWhatDiffers) {
 
 // ---- The stages against their sheets.
 
+void expectOrders(const AiOverride& ai, const std::string& orders) {
+    EXPECT_FALSE(ai.attack_aim);
+    if (orders.empty()) {
+        EXPECT_FALSE(ai.ai_move || ai.ai_attack || ai.ai_fanji || ai.move_aim);
+    } else if (orders == "exit") {
+        EXPECT_EQ(ai.ai_move, AiMove);
+        EXPECT_EQ(ai.ai_attack, AiAttackAfterMove);
+        EXPECT_EQ(ai.ai_fanji, 1);
+        EXPECT_EQ(ai.move_aim,
+                  (std::vector<Cell>{{22, 31}, {23, 31}, {24, 31}, {25, 31}, {26, 31}}));
+    } else {
+        EXPECT_EQ(ai.ai_move, AiHold);
+        EXPECT_EQ(ai.ai_attack, orders == "stand" ? std::optional(AiAttackInPlace) : std::nullopt);
+        EXPECT_FALSE(ai.ai_fanji || ai.move_aim);
+    }
+}
+
+void expectRow(const ManRow& row, const SheetGroup& group, const SheetSquad& squad, Cell cell) {
+    EXPECT_EQ(row.manSide, group.side);
+    EXPECT_EQ(row.manUnit, squad.who);
+    EXPECT_EQ(row.cell, cell);
+    EXPECT_EQ(row.manStats.level, squad.stats.level);
+    EXPECT_EQ(row.manStats.dq, squad.stats.dq);
+    EXPECT_EQ(row.manStats.weaponLevel, squad.stats.weaponLevel);
+    EXPECT_EQ(row.manStats.landed, squad.stats.landed);
+    EXPECT_EQ(row.manHp, squad.hp);
+    EXPECT_EQ(row.manMp, squad.mp);
+    EXPECT_EQ(row.manDrops, squad.drops);
+    EXPECT_EQ(row.manZb, squad.gear);
+    EXPECT_FALSE(row.page);
+    expectOrders(row.manAi, group.orders);
+}
+
+/// Each squad's unit on each of its cells, in order, and no group that the sheet leaves out.
+void expectGroups(const Plot& plot, const Sheet& sheet) {
+    std::set<int> filled;
+    for (const SheetGroup& group : sheet.groups) {
+        SCOPED_TRACE(cat("group ", group.number));
+        filled.insert(group.number);
+        const ManGroup& rows = plot.man.at(group.number);
+        size_t at = 0;
+        for (const SheetSquad& squad : group.squads) {
+            for (const Cell cell : squad.cells) {
+                SCOPED_TRACE(
+                    cat("row ", at, ", character ", squad.who, " at ", cell.row, ",", cell.col));
+                ASSERT_LT(at, rows.size()) << "the group has fewer rows";
+                expectRow(rows[at++], group, squad, cell);
+            }
+        }
+        EXPECT_EQ(at, rows.size()) << "the group has more rows";
+    }
+    for (size_t group = 0; group < plot.man.size(); ++group) {
+        if (!filled.contains(int(group))) {
+            EXPECT_THAT(plot.man[group], testing::IsEmpty()) << "group " << group;
+        }
+    }
+}
+
+void expectBoxes(const Plot& plot, const Sheet& sheet) {
+    ASSERT_EQ(plot.box.size(), sheet.boxes.size());
+    for (size_t i = 0; i < sheet.boxes.size(); ++i) {
+        const BoxRow& box = plot.box[i];
+        EXPECT_EQ(box.boxCell, sheet.boxes[i].cell) << "box " << i;
+        EXPECT_EQ(box.page, 0);
+        EXPECT_EQ(box.boxMoney, sheet.boxes[i].money) << "box " << i;
+        EXPECT_EQ(box.boxCl, sheet.boxes[i].materials) << "box " << i;
+        EXPECT_EQ(box.boxZb, sheet.boxes[i].gear) << "box " << i;
+        EXPECT_FALSE(box.boxDj);
+    }
+    EXPECT_EQ(plot.t_box, int(sheet.boxes.size()));
+}
+
+/// The talks before fights, and the persuasions on offer.
+void expectTalks(const Plot& plot, const Sheet& sheet) {
+    std::vector<ZdqdhPair> talks;
+    for (const int who : sheet.talks) talks.push_back({SidePlayer, who});
+    EXPECT_EQ(plot.zdqdh, talks);
+    std::vector<std::array<int, 3>> calls, offered;
+    for (const int who : sheet.calls) calls.push_back({who, 0, 19});
+    if (sheet.stage == 9) {
+        for (const ShuodeRow& row : Plot::shuode) {
+            offered.push_back({row.target, row.used, row.talker});
+        }
+    }
+    EXPECT_EQ(offered, calls);
+}
+
 class StageSheet : public StageTest {
 protected:
     StageSheet() { toCamp(12); }
@@ -878,82 +965,9 @@ TEST_F(StageSheet, EveryStageOpensWithItsUnitsCellsLevelsAndBoxes) {
         EXPECT_EQ(plot->map.size(), size_t(sheet.rows));
         for (const auto& row : plot->map) EXPECT_EQ(row.size(), size_t(sheet.columns));
 
-        std::set<int> filled;
-        for (const SheetGroup& group : sheet.groups) {
-            SCOPED_TRACE(cat("group ", group.number));
-            filled.insert(group.number);
-            const ManGroup& rows = plot->man.at(group.number);
-            size_t at = 0;
-            for (const SheetSquad& squad : group.squads) {
-                for (const Cell cell : squad.cells) {
-                    SCOPED_TRACE(cat("row ", at, ", character ", squad.who, " at ", cell.row, ",",
-                                     cell.col));
-                    ASSERT_LT(at, rows.size()) << "the group has fewer rows";
-                    const ManRow& row = rows[at++];
-                    EXPECT_EQ(row.manSide, group.side);
-                    EXPECT_EQ(row.manUnit, squad.who);
-                    EXPECT_EQ(row.cell, cell);
-                    EXPECT_EQ(row.manStats.level, squad.stats.level);
-                    EXPECT_EQ(row.manStats.dq, squad.stats.dq);
-                    EXPECT_EQ(row.manStats.weaponLevel, squad.stats.weaponLevel);
-                    EXPECT_EQ(row.manStats.landed, squad.stats.landed);
-                    EXPECT_EQ(row.manHp, squad.hp);
-                    EXPECT_EQ(row.manMp, squad.mp);
-                    EXPECT_EQ(row.manDrops, squad.drops);
-                    EXPECT_EQ(row.manZb, squad.gear);
-                    EXPECT_FALSE(row.page);
-
-                    const AiOverride& ai = row.manAi;
-                    EXPECT_FALSE(ai.attack_aim);
-                    if (group.orders.empty()) {
-                        EXPECT_FALSE(ai.ai_move || ai.ai_attack || ai.ai_fanji || ai.move_aim);
-                    } else if (group.orders == "exit") {
-                        EXPECT_EQ(ai.ai_move, AiMove);
-                        EXPECT_EQ(ai.ai_attack, AiAttackAfterMove);
-                        EXPECT_EQ(ai.ai_fanji, 1);
-                        EXPECT_EQ(
-                            ai.move_aim,
-                            (std::vector<Cell>{{22, 31}, {23, 31}, {24, 31}, {25, 31}, {26, 31}}));
-                    } else {
-                        EXPECT_EQ(ai.ai_move, AiHold);
-                        EXPECT_EQ(ai.ai_attack, group.orders == "stand"
-                                                    ? std::optional(AiAttackInPlace)
-                                                    : std::nullopt);
-                        EXPECT_FALSE(ai.ai_fanji || ai.move_aim);
-                    }
-                }
-            }
-            EXPECT_EQ(at, rows.size()) << "the group has more rows";
-        }
-        for (size_t group = 0; group < plot->man.size(); ++group) {
-            if (!filled.contains(int(group))) {
-                EXPECT_THAT(plot->man[group], testing::IsEmpty()) << "group " << group;
-            }
-        }
-
-        ASSERT_EQ(plot->box.size(), sheet.boxes.size());
-        for (size_t i = 0; i < sheet.boxes.size(); ++i) {
-            const BoxRow& box = plot->box[i];
-            EXPECT_EQ(box.boxCell, sheet.boxes[i].cell) << "box " << i;
-            EXPECT_EQ(box.page, 0);
-            EXPECT_EQ(box.boxMoney, sheet.boxes[i].money) << "box " << i;
-            EXPECT_EQ(box.boxCl, sheet.boxes[i].materials) << "box " << i;
-            EXPECT_EQ(box.boxZb, sheet.boxes[i].gear) << "box " << i;
-            EXPECT_FALSE(box.boxDj);
-        }
-        EXPECT_EQ(plot->t_box, int(sheet.boxes.size()));
-
-        std::vector<ZdqdhPair> talks;
-        for (const int who : sheet.talks) talks.push_back({SidePlayer, who});
-        EXPECT_EQ(plot->zdqdh, talks);
-        std::vector<std::array<int, 3>> calls, offered;
-        for (const int who : sheet.calls) calls.push_back({who, 0, 19});
-        if (sheet.stage == 9) {
-            for (const ShuodeRow& row : Plot::shuode) {
-                offered.push_back({row.target, row.used, row.talker});
-            }
-        }
-        EXPECT_EQ(offered, calls);
+        expectGroups(*plot, sheet);
+        expectBoxes(*plot, sheet);
+        expectTalks(*plot, sheet);
         if (sheet.stage == 10) {  // Her captive waits among the fallen, to join resting.
             ASSERT_FALSE(Main::die_arr.empty());
             EXPECT_EQ(Main::die_arr.back()->index, 11);
