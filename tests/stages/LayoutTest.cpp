@@ -102,12 +102,6 @@ class Layout : public StageTest {
 protected:
     Layout() { toCamp(12); }
 
-    static Ref<Plot> build(std::string_view name) {
-        Game::xzc = name.starts_with("XZC");
-        Game::fb = Game::xzc || name.starts_with("FB");
-        return Plot::create(cat("plots.", name));
-    }
-
     /// Opens every lock that the keys within reach allow, again and again. Gives the keys in hand
     /// at each step, and expects every box to be within reach at the last.
     static std::vector<int> solve(Plot& dungeon) {

@@ -947,17 +947,12 @@ void expectTalks(const Plot& plot, const Sheet& sheet) {
 class StageSheet : public StageTest {
 protected:
     StageSheet() { toCamp(12); }
-
-    static Ref<Plot> build(int stage) {
-        Game::fb = Game::xzc = false;
-        return Plot::create(cat("plots.Plot", stage));
-    }
 };
 
 TEST_F(StageSheet, EveryStageOpensWithItsUnitsCellsLevelsAndBoxes) {
     for (const Sheet& sheet : readSheets()) {
         SCOPED_TRACE(cat("stage ", sheet.stage));
-        const Ref<Plot> plot = build(sheet.stage);
+        const Ref<Plot> plot = build(cat("Plot", sheet.stage));
         EXPECT_EQ(plot->plotName, sheet.title);
         EXPECT_EQ(storyOf(sheet.stage).title, sheet.title);
         EXPECT_EQ(plot->maxRw, sheet.maxRw);
@@ -982,7 +977,8 @@ TEST_F(StageSheet, EveryStageOpensWithItsUnitsCellsLevelsAndBoxes) {
 
 TEST_F(StageSheet, TheCellsThatTheStagesNameHoldTheirGround) {
     std::map<int, TerrainGrid> grids;
-    for (const Sheet& sheet : readSheets()) grids[sheet.stage] = build(sheet.stage)->map;
+    for (const Sheet& sheet : readSheets())
+        grids[sheet.stage] = build(cat("Plot", sheet.stage))->map;
     for (const Sheet& sheet : readSheets()) {
         SCOPED_TRACE(cat("stage ", sheet.stage));
         const TerrainGrid& grid = grids[sheet.stage];
