@@ -45,6 +45,30 @@ Draws::Draws(std::initializer_list<double> draws, double then) : waiting_(draws)
 
 Draws::~Draws() { platform::overrideRandom({}); }
 
+std::string occupancyFault() {
+    const auto nameOf = [](Cell cell) { return cat("cell ", cell.row, ",", cell.col); };
+    Grid<SideCode> standing(Main::h, Main::w);
+    for (const SideCode side : kSides) {
+        for (const auto& unit : Main::side(side)) {
+            if (!Main::isOnField(*unit)) continue;
+            const Cell cell = unit->cell();
+            if (!standing.has(cell)) return cat(unit->id, " is off the map, on ", nameOf(cell));
+            if (std::exchange(standing[cell], side) != SideNone) {
+                return cat(unit->id, " shares ", nameOf(cell));
+            }
+        }
+    }
+    for (int row = 0; row < Main::h; ++row) {
+        for (int col = 0; col < Main::w; ++col) {
+            const Cell cell{row, col};
+            if (Main::occupant(cell) == standing[cell]) continue;
+            return cat(nameOf(cell), " has the code ", +Main::occupant(cell),
+                       ", its unit the side ", +standing[cell]);
+        }
+    }
+    return "";
+}
+
 Driver::Options GameTest::usualOptions() {
     return {.packageFolder = MISTIDE_PACKAGE_FOLDER, .debugControls = true};
 }

@@ -28,6 +28,10 @@ private:
     int made_ = 0;
 };
 
+/// Where the cells' occupant codes are not those of the units on the field: a unit off the map, a
+/// cell that two of them share, or one whose code is not its unit's side. Empty when all agree.
+std::string occupancyFault();
+
 /// A sister site that keeps the scores it is sent.
 struct ScoreKeeper : SisterService {
     void recomGame() override {}
