@@ -163,6 +163,16 @@ void GameTest::untilCampOrTitle() {
     game.frames(kCurtainFrames);
 }
 
+void GameTest::placePartyInRow(int row) {
+    proceedUntil([] { return PlotMC::zt == ScriptPlacing; });
+    game.frames();
+    for (int col = 2; !shown("DingWei"); ++col) {
+        if (col == Main::w || !game.cell({row, col})) stuck("the party does not fit into the row");
+    }
+    tap("DingWei.t1");
+    proceedUntil(playersMove);
+}
+
 GameTest::Lines GameTest::menuRows() {
     Lines rows;
     while (shown(cat("Menu.b", rows.size()))) rows.push_back(textOf(cat("Menu.b", rows.size())));

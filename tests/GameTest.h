@@ -83,6 +83,9 @@ protected:
     void enterSideStage(int slot);
     /// From a stage's end, through its report and story or its defeat screen.
     void untilCampOrTitle();
+    /// From the start of a small battle: puts the party down on the first free cells of the row
+    /// from its third column on, accepts, and plays on to the player's first move.
+    void placePartyInRow(int row);
 
     void clickTalk() { game.click(kTalkSpot); }
     static Lines menuRows();
