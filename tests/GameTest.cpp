@@ -45,6 +45,30 @@ Draws::Draws(std::initializer_list<double> draws, double then) : waiting_(draws)
 
 Draws::~Draws() { platform::overrideRandom({}); }
 
+std::string occupancyFault() {
+    const auto nameOf = [](Cell cell) { return cat("cell ", cell.row, ",", cell.col); };
+    Grid<SideCode> standing(Main::h, Main::w);
+    for (const SideCode side : kSides) {
+        for (const auto& unit : Main::side(side)) {
+            if (!Main::isOnField(*unit)) continue;
+            const Cell cell = unit->cell();
+            if (!standing.has(cell)) return cat(unit->id, " is off the map, on ", nameOf(cell));
+            if (std::exchange(standing[cell], side) != SideNone) {
+                return cat(unit->id, " shares ", nameOf(cell));
+            }
+        }
+    }
+    for (int row = 0; row < Main::h; ++row) {
+        for (int col = 0; col < Main::w; ++col) {
+            const Cell cell{row, col};
+            if (Main::occupant(cell) == standing[cell]) continue;
+            return cat(nameOf(cell), " has the code ", +Main::occupant(cell),
+                       ", its unit the side ", +standing[cell]);
+        }
+    }
+    return "";
+}
+
 Driver::Options GameTest::usualOptions() {
     return {.packageFolder = MISTIDE_PACKAGE_FOLDER, .debugControls = true};
 }
@@ -139,6 +163,16 @@ void GameTest::untilCampOrTitle() {
     game.frames(kCurtainFrames);
 }
 
+void GameTest::placePartyInRow(int row) {
+    proceedUntil([] { return PlotMC::zt == ScriptPlacing; });
+    game.frames();
+    for (int col = 2; !shown("DingWei"); ++col) {
+        if (col == Main::w || !game.cell({row, col})) stuck("the party does not fit into the row");
+    }
+    tap("DingWei.t1");
+    proceedUntil(playersMove);
+}
+
 GameTest::Lines GameTest::menuRows() {
     Lines rows;
     while (shown(cat("Menu.b", rows.size()))) rows.push_back(textOf(cat("Menu.b", rows.size())));
@@ -163,18 +197,16 @@ void GameTest::autoBattle() {
 }
 
 Rw& GameTest::addUnit(Rw& unit, SideCode side, Cell cell) {
-    unit.py = cell.row;
-    unit.px = cell.col;
+    unit.setCell(cell);
     Plot::enlist(unit, side);
     Main::showMan(Main::side(side), side, Main::side(side).size() - 1);
     return unit;
 }
 
 void GameTest::moveUnit(Rw& unit, Cell cell) {
-    Main::mapArr[unit.cell()].dx.dxSide = SideNone;
-    Main::mapArr[cell].dx.dxSide = unit.zu_name;
-    unit.py = cell.row;
-    unit.px = cell.col;
+    Main::setOccupant(unit.cell(), SideNone);
+    Main::setOccupant(cell, unit.zu_name);
+    unit.setCell(cell);
     unit.moveTo(Main::corner(cell));
 }
 

@@ -28,6 +28,18 @@ private:
     int made_ = 0;
 };
 
+/// Where the cells' occupant codes are not those of the units on the field: a unit off the map, a
+/// cell that two of them share, or one whose code is not its unit's side. Empty when all agree.
+std::string occupancyFault();
+
+/// A sister site that keeps the scores it is sent.
+struct ScoreKeeper : SisterService {
+    void recomGame() override {}
+    void submitScore(int score) override { scores.push_back(score); }
+
+    std::vector<int> scores;
+};
+
 /// The whole game, standing at its intro, played through real input. The helpers that cannot get
 /// where they are going throw, which fails the test.
 class GameTest : public testing::Test {
@@ -71,6 +83,9 @@ protected:
     void enterSideStage(int slot);
     /// From a stage's end, through its report and story or its defeat screen.
     void untilCampOrTitle();
+    /// From the start of a small battle: puts the party down on the first free cells of the row
+    /// from its third column on, accepts, and plays on to the player's first move.
+    void placePartyInRow(int row);
 
     void clickTalk() { game.click(kTalkSpot); }
     static Lines menuRows();

@@ -123,11 +123,7 @@ TEST_F(CampPanelTest, AnItemHasOneWearerAndReplacesWhatWasInItsSlot) {
 }
 
 TEST_F(CampPanelTest, TheScoreGoesToThePortal) {
-    struct Sister : SisterService {
-        void recomGame() override {}
-        void submitScore(int score) override { scores.push_back(score); }
-        std::vector<int> scores;
-    } sister;
+    ScoreKeeper sister;
     toCamp(1);
     Game::setService(&sister);
     Game::t_score = 4200;

@@ -27,10 +27,10 @@ protected:
     Rw& place(int character, SideCode side) {
         const Ref<Rw> unit = Rw::create(character);
         unit->zu_name = side;
-        unit->py = placed_ / kSize;
-        unit->px = placed_++ % kSize;
+        const int spot = placed_++;
+        unit->setCell({spot / kSize, spot % kSize});
         unit->now_w = 0;
-        Main::mapArr[unit->cell()].dx.dxSide = side;
+        Main::setOccupant(unit->cell(), side);
         Main::side(side).push_back(unit);
         Main::js->add(unit);
         return *unit;

@@ -335,6 +335,67 @@ std::vector<Stage> allStages() {
     return stages;
 }
 
+/// Sets the statics that playing the stage sets, and makes it.
+Ref<Plot> enter(const Stage& stage) {
+    Rw::leaderJob = stage.number % 5;
+    Rw::t_rw.clear();
+    // The wave challenge measures its nightmares by the roster.
+    if (stage.fb && stage.number == Plot::kWaveChallenge) {
+        Rw::t_rw = {Rw::create(cast::kLeader)};
+        Rw::t_rw[0]->level = 30;
+    }
+    Game::fb = stage.fb;
+    Game::xzc = stage.xzc;
+    Game::mota = false;
+    Game::nowStage = stage.fb ? Game::totalStage : stage.number;
+    Game::gameStage = stage.number;
+    return Plot::create(stage.className);
+}
+
+/// The variant of its character's class that the row places: the leader's job, or the form.
+int variantOf(const Stage& stage, size_t group, const ManRow& row) {
+    const bool second = !stage.fb && stage.number == 12 && group == 9;
+    const bool twoForms = row.manUnit == cast::Dundun || row.manUnit == cast::Shuanghua;
+    return row.manUnit == cast::kLeader ? Rw::leaderJob : twoForms ? (second ? 2 : 1) : 0;
+}
+
+/// The class's values at the row's level, in the row's gear, and with the curse that the stage
+/// leaves it.
+Values expectedValues(const Stage& stage, size_t group, const ManRow& row, const ClassValues& c) {
+    int heihua = c.heihua;
+    int zyj = c.zyj;
+    if (inPlayerCamp(row.manSide) || (!stage.fb && stage.number == 7 && group == 0)) heihua = 0;
+    if (Plot::inWaveChallenge() && row.manSide == SideEnemy) {
+        heihua = 1;
+        zyj = std::min(zyj, 1);
+    }
+    const std::array<int, 3> worn =
+        row.manZb.value_or(std::array{Rw::kNoItem, Rw::kNoItem, Rw::kNoItem});
+    Values expected = reckon(c, row.manStats.level, outfitOf(worn), heihua, zyj);
+    // A flier that starts on the ground is left out of the reckoning of its flight.
+    if (c.flies && row.manStats.landed) {
+        expected[12] = true;
+        expected[13] = false;
+    }
+    return expected;
+}
+
+void expectPlacedAsRow(const Rw& unit, const Stage& stage, size_t group, const ManRow& row) {
+    const int variant = variantOf(stage, group, row);
+    const ClassValues& c = classOf(row.manUnit, variant);
+    const Values expected = expectedValues(stage, group, row, c);
+    EXPECT_EQ(valuesOf(unit), expected);
+    EXPECT_EQ(weaponsOf(unit), weaponsOf(row.manUnit, variant, row.manStats.weaponLevel));
+    EXPECT_EQ(unit.level, row.manStats.level);
+    EXPECT_EQ(unit.dq, row.manStats.dq);
+
+    // HP and PP are cut before the unit grows, and only full gauges follow it.
+    const Values first = reckon(c, 1, {}, c.heihua, c.zyj);
+    const int hp = row.manHp == 100 ? expected[4] : first[4] * row.manHp / 100;
+    const int mp = row.manMp == 100 ? expected[5] : first[5] * row.manMp / 100;
+    EXPECT_EQ((std::array{unit.hp, unit.mp, unit.jsp}), (std::array{hp, mp, expected[6]}));
+}
+
 TEST_F(ReckoningTest, EveryStagePlacesItsUnitsWithTheValuesOfTheirRows) {
     constexpr int kRoom = 120;
     Main::mapArr = {kRoom, kRoom};
@@ -343,21 +404,7 @@ TEST_F(ReckoningTest, EveryStagePlacesItsUnitsWithTheValuesOfTheirRows) {
     int checked = 0;
     for (const Stage& stage : allStages()) {
         SCOPED_TRACE(stage.className);
-        Rw::leaderJob = stage.number % 5;
-        Rw::t_rw.clear();
-        // The wave challenge measures its nightmares by the roster.
-        if (stage.fb && stage.number == Plot::kWaveChallenge) {
-            Rw::t_rw = {Rw::create(cast::kLeader)};
-            Rw::t_rw[0]->level = 30;
-        }
-        Game::fb = stage.fb;
-        Game::xzc = stage.xzc;
-        Game::mota = false;
-        Game::nowStage = stage.fb ? Game::totalStage : stage.number;
-        Game::gameStage = stage.number;
-        const Ref<Plot> plot = Plot::create(stage.className);
-        const bool waves = Plot::inWaveChallenge();
-
+        const Ref<Plot> plot = enter(stage);
         for (size_t group = 0; group < plot->man.size(); ++group) {
             const ManGroup& rows = plot->man[group];
             for (size_t k = 0; k < rows.size(); ++k) {
@@ -370,46 +417,10 @@ TEST_F(ReckoningTest, EveryStagePlacesItsUnitsWithTheValuesOfTheirRows) {
                 if (Rw::in_group(unit) && row.manSide == SidePlayer) continue;  // Kept as it is.
                 SCOPED_TRACE(cat("group ", group, " row ", k, ": ", unit.id));
                 ++checked;
-
-                const bool second = !stage.fb && stage.number == 12 && group == 9;
-                const bool twoForms = row.manUnit == cast::Dundun || row.manUnit == cast::Shuanghua;
-                const int variant = row.manUnit == cast::kLeader ? Rw::leaderJob
-                                    : twoForms                   ? (second ? 2 : 1)
-                                                                 : 0;
-                const ClassValues& c = classOf(row.manUnit, variant);
-                int heihua = c.heihua;
-                int zyj = c.zyj;
-                if (inPlayerCamp(row.manSide) || (!stage.fb && stage.number == 7 && group == 0))
-                    heihua = 0;
-                if (waves && row.manSide == SideEnemy) {
-                    heihua = 1;
-                    zyj = std::min(zyj, 1);
-                }
-                const std::array<int, 3> worn =
-                    row.manZb.value_or(std::array{Rw::kNoItem, Rw::kNoItem, Rw::kNoItem});
-                const int level = row.manStats.level;
-                Values expected = reckon(c, level, outfitOf(worn), heihua, zyj);
-                // A flier that starts on the ground is left out of the reckoning of its flight.
-                if (c.flies && row.manStats.landed) {
-                    expected[12] = true;
-                    expected[13] = false;
-                }
-                EXPECT_EQ(valuesOf(unit), expected);
-                EXPECT_EQ(weaponsOf(unit),
-                          weaponsOf(row.manUnit, variant, row.manStats.weaponLevel));
-                EXPECT_EQ(unit.level, level);
-                EXPECT_EQ(unit.dq, row.manStats.dq);
-
-                // HP and PP are cut before the unit grows, and only full gauges follow it.
-                const Values first = reckon(c, 1, {}, c.heihua, c.zyj);
-                const int hp = row.manHp == 100 ? expected[4] : first[4] * row.manHp / 100;
-                const int mp = row.manMp == 100 ? expected[5] : first[5] * row.manMp / 100;
-                EXPECT_EQ((std::array{unit.hp, unit.mp, unit.jsp}),
-                          (std::array{hp, mp, expected[6]}));
+                expectPlacedAsRow(unit, stage, group, row);
             }
         }
-        for (const SideCode code : {SidePlayer, SideEnemy, SideAlly, SideThird})
-            Main::side(code).clear();
+        Main::clearSides();
     }
     Game::fb = Game::mota = Game::xzc = false;
     EXPECT_GT(checked, 500);

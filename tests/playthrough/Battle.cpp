@@ -21,25 +21,17 @@ int partyAndFoesHp() {
 }  // namespace
 
 void ScriptedPlayer::checkOccupants() {
-    Grid<SideCode> expected(Main::h, Main::w, SideNone);
-    const auto complain = [](Cell cell, std::string_view what) {
-        throw std::runtime_error(cat("stage ", Game::gameStage, ", round ", Main::round, ", cell ",
-                                     cell.row, ",", cell.col, ": ", what));
+    const auto complain = [](std::string_view what) {
+        throw std::runtime_error(
+            cat("stage ", Game::gameStage, ", round ", Main::round, ": ", what));
     };
+    if (const std::string problem = occupancyFault(); !problem.empty()) complain(problem);
     for (const SideCode side : kSides) {
         for (const auto& unit : Main::side(side)) {
             if (!Main::isOnField(*unit)) continue;
-            const Cell cell = unit->cell();
-            if (std::exchange(expected[cell], side) != SideNone) complain(cell, "two units");
-            if (!unit->onDisplay() || unit->position() != Main::corner(cell)) {
-                complain(cell, cat(unit->id, " is not shown here"));
+            if (!unit->onDisplay() || unit->position() != Main::corner(unit->cell())) {
+                complain(cat(unit->id, " is not shown on its cell"));
             }
-        }
-    }
-    for (int row = 0; row < Main::h; ++row) {
-        for (int col = 0; col < Main::w; ++col) {
-            const Cell cell{row, col};
-            if (Main::occupant(cell) != expected[cell]) complain(cell, "wrong occupant code");
         }
     }
 }

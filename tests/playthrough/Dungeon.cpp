@@ -23,10 +23,8 @@ const LockRow* shutLockOn(Cell cell) {
 bool isGoal(Cell cell) {
     const Plot& plot = Main::plot();
     const PagedCell here{cell, Plot::nowPage};
-    if (plot.box.empty()) return anyOf(plot.exit, [&](ExitCell exit) { return exit == here; });
-    return anyOf(plot.box, [&](const BoxRow& box) {
-        return box.boxCell == cell && box.page.value_or(here.page) == here.page;
-    });
+    if (plot.box.empty()) return contains(plot.exit, here);
+    return anyOf(plot.box, [&](const BoxRow& box) { return box.isAt(here); });
 }
 
 /// The ways from the explorer to all of the page that its keys open, guards or no guards.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "GameTest.h"
 #include "game/Game.h"
 #include "game/Main.h"
 #include "game/PlotMC.h"
@@ -42,23 +43,10 @@ void checkAtRest(const Rw& unit) {
 }
 
 void checkOccupants() {
-    Grid<SideCode> standing(Main::h, Main::w);
     for (const SideCode side : kSides) {
-        for (const auto& unit : unitsOnField(side)) {
-            checkAtRest(*unit);
-            if (std::exchange(standing[unit->cell()], side) != SideNone) {
-                fault(nameOf(*unit) + " shares its cell");
-            }
-        }
+        for (const auto& unit : unitsOnField(side)) checkAtRest(*unit);
     }
-    for (int row = 0; row < Main::h; ++row) {
-        for (int col = 0; col < Main::w; ++col) {
-            const Cell cell{row, col};
-            if (Main::occupant(cell) == standing[cell]) continue;
-            fault(cat(nameOf(cell), " has the code ", +Main::occupant(cell), ", its unit the side ",
-                      +standing[cell]));
-        }
-    }
+    if (const std::string problem = occupancyFault(); !problem.empty()) fault(problem);
 }
 
 /// A walker is known by its cell, which holds no code until the walk is over.

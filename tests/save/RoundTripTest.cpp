@@ -159,10 +159,7 @@ TEST_F(RoundTrip, ADungeonComesBackWithTheGainsOfItsSmallBattle) {
     untilShown("Menu");
     const Cell walker = Main::p_arr[0]->cell();
     tap("Menu.b0");
-    proceedUntil([] { return PlotMC::zt == ScriptPlacing; });
-    for (int col = 2; !shown("DingWei"); ++col) ASSERT_TRUE(game.cell({9, col}));
-    tap("DingWei.t1");
-    proceedUntil(playersMove);
+    placePartyInRow(9);
     EXPECT_EQ(refusalOf(slotNow().dump()), "无法读取档案8\n没有可继续的战斗");
 
     Game::money = 123;

@@ -204,11 +204,7 @@ TEST_F(PhoneShellTest, TheIntroSpeaksToThePhoneAndTheCampTakesNoScore) {
     EXPECT_EQ(Game::MC->clip("tips").frame(), 2);
     tap("b_know");
     until([] { return Game::zt == SceneTitle; });
-    struct Sister : SisterService {
-        void recomGame() override {}
-        void submitScore(int score) override { scores.push_back(score); }
-        std::vector<int> scores;
-    } sister;
+    ScoreKeeper sister;
     toCamp(1);
     Game::setService(&sister);
     const Node& submit = Game::MC->child("submit");

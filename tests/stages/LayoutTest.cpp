@@ -19,6 +19,12 @@ bool isWalkable(const TerrainGrid& map, Cell cell) {
            cell.col < std::ssize(map.front()) && groundOf(map, cell).admits(false);
 }
 
+/// The four cells that share a side with it, on the map or not.
+std::array<Cell, 4> sidesOf(Cell cell) {
+    const auto [row, col] = cell;
+    return {{{row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}}};
+}
+
 std::vector<Cell> marksOf(const Plot& plot, std::string_view kind) {
     std::vector<Cell> cells;
     const auto file = MapFile::parse(platform::package().get(cat("maps/", plot.mapName(), ".map")));
@@ -54,11 +60,7 @@ public:
 
 private:
     void spread(const Plot& plot, PagedCell from) {
-        const auto [row, col] = from.cell;
-        for (const Cell next :
-             {Cell{row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}}) {
-            visit({next, from.page});
-        }
+        for (const Cell next : sidesOf(from.cell)) visit({next, from.page});
         for (const DoorRow& door : plot.door) {
             if (PagedCell{door.doorCell, door.doorFrom} == from)
                 visit({door.doorArrive, door.doorTo});
@@ -86,9 +88,7 @@ std::vector<Cell> areaOf(const TerrainGrid& map, Cell from) {
     std::vector<Cell> area{from};
     std::set<std::pair<int, int>> seen{{from.row, from.col}};
     for (size_t next = 0; next < area.size(); ++next) {
-        const auto [row, col] = area[next];
-        for (const Cell near :
-             {Cell{row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}}) {
+        for (const Cell near : sidesOf(area[next])) {
             if (open(near) && seen.insert({near.row, near.col}).second) area.push_back(near);
         }
     }
@@ -101,12 +101,6 @@ Cell startOf(const Plot& plot) { return plot.man[Plot::kDeploySlots].front().cel
 class Layout : public StageTest {
 protected:
     Layout() { toCamp(12); }
-
-    static Ref<Plot> build(std::string_view name) {
-        Game::xzc = name.starts_with("XZC");
-        Game::fb = Game::xzc || name.starts_with("FB");
-        return Plot::create(cat("plots.", name));
-    }
 
     /// Opens every lock that the keys within reach allow, again and again. Gives the keys in hand
     /// at each step, and expects every box to be within reach at the last.

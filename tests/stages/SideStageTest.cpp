@@ -40,15 +40,11 @@ protected:
         proceedUntil([] { return playersMove() || shown("Menu"); });
     }
 
-    /// Walks into a guard, and places the party on the first free cells of the arena's middle row.
+    /// Walks into a guard, and places the party in the arena.
     void fight(Cell guard) {
         walkTo(guard);
         command("战斗");
-        proceedUntil([] { return PlotMC::zt == ScriptPlacing; });
-        game.frames();
-        for (int col = 2; !shown("DingWei") && col < Main::w; ++col) game.cell({8, col});
-        tap("DingWei.t1");
-        proceedUntil(playersMove);
+        placePartyInRow(8);
     }
 
     /// Dungeon 2, by the stairs into the closet of the first floor, where a devil guards a box.

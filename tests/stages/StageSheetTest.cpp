@@ -446,8 +446,8 @@ SheetSquad squadOf(std::string_view text) {
     return squad;
 }
 
-std::vector<Sheet> readSheets() {
-    // Join the lines that go on.
+/// The lines of the sheets, each with those that go on from it.
+std::vector<std::string> joinedLines() {
     std::vector<std::string> lines;
     std::istringstream stream{std::string(kSheets)};
     for (std::string line; std::getline(stream, line);) {
@@ -458,68 +458,103 @@ std::vector<Sheet> readSheets() {
             lines.push_back(line);
         }
     }
+    return lines;
+}
 
-    std::vector<Sheet> sheets;
-    for (const std::string& line : lines) {
-        const std::vector<std::string> words = wordsOf(line);
-        if (words[0] == "stage") {
-            Sheet& sheet = sheets.emplace_back();
-            sheet.stage = std::stoi(words.at(1));
-            const size_t by = words.at(2).find('x');
-            sheet.columns = std::stoi(words[2].substr(0, by));
-            sheet.rows = std::stoi(words[2].substr(by + 1));
-            sheet.maxRw = std::stoi(words.at(3).substr(3));
-            sheet.time = words.at(4) == "day" ? TimeOfDay::Day
-                         : words[4] == "dusk" ? TimeOfDay::Dusk
-                                              : TimeOfDay::Night;
-            sheet.title = words.at(5);
-            continue;
+/// stage N COLSxROWS maxM day|dusk|night TITLE
+Sheet headOf(const std::vector<std::string>& words) {
+    Sheet sheet;
+    sheet.stage = std::stoi(words.at(1));
+    const size_t by = words.at(2).find('x');
+    sheet.columns = std::stoi(words[2].substr(0, by));
+    sheet.rows = std::stoi(words[2].substr(by + 1));
+    sheet.maxRw = std::stoi(words.at(3).substr(3));
+    sheet.time = words.at(4) == "day" ? TimeOfDay::Day
+                 : words[4] == "dusk" ? TimeOfDay::Dusk
+                                      : TimeOfDay::Night;
+    sheet.title = words.at(5);
+    return sheet;
+}
+
+/// gG SIDE [ORDERS] | squad | squad …
+SheetGroup groupOf(std::string_view line) {
+    const std::vector<std::string> parts = wordsOf(line, '|');
+    const std::vector<std::string> head = wordsOf(parts.at(0));
+    SheetGroup group;
+    group.number = std::stoi(head.at(0).substr(1));
+    group.side = sideOf(head.at(1));
+    if (head.size() > 2) group.orders = head[2];
+    for (size_t i = 1; i < parts.size(); ++i) group.squads.push_back(squadOf(parts[i]));
+    return group;
+}
+
+/// box ROW,COL [$MONEY] [cl=N] [zb=N]
+SheetBox boxOf(const std::vector<std::string>& words) {
+    SheetBox box{.cell = cellOf(words.at(1))};
+    for (size_t i = 2; i < words.size(); ++i) {
+        if (words[i].starts_with('$')) box.money = std::stoi(words[i].substr(1));
+        if (words[i].starts_with("cl=")) box.materials = numbersOf(words[i].substr(3));
+        if (words[i].starts_with("zb=")) box.gear = numbersOf(words[i].substr(3));
+    }
+    return box;
+}
+
+/// t CODE AREA …
+void paintTerrain(Sheet& sheet, const std::vector<std::string>& words) {
+    const int code = std::stoi(words.at(1));
+    for (size_t i = 2; i < words.size(); ++i) {
+        const size_t comma = words[i].find(',');
+        const auto [top, bottom] = rangeOf(words[i].substr(0, comma));
+        const auto [left, right] = rangeOf(words[i].substr(comma + 1));
+        for (int row = top; row <= bottom; ++row) {
+            for (int col = left; col <= right; ++col) sheet.terrain[{row, col}] = code;
         }
-        Sheet& sheet = sheets.back();
-        if (line.starts_with('[')) {
-            const size_t close = line.find(']');
-            sheet.sections.emplace_back(line.substr(1, close - 1), line.substr(close + 1));
-        } else if (line.starts_with('g')) {
-            const std::vector<std::string> parts = wordsOf(line, '|');
-            const std::vector<std::string> head = wordsOf(parts.at(0));
-            SheetGroup& group = sheet.groups.emplace_back();
-            group.number = std::stoi(head.at(0).substr(1));
-            group.side = sideOf(head.at(1));
-            if (head.size() > 2) group.orders = head[2];
-            for (size_t i = 1; i < parts.size(); ++i) group.squads.push_back(squadOf(parts[i]));
-        } else if (words[0] == "box") {
-            SheetBox& box = sheet.boxes.emplace_back(SheetBox{.cell = cellOf(words.at(1))});
-            for (size_t i = 2; i < words.size(); ++i) {
-                if (words[i].starts_with('$')) box.money = std::stoi(words[i].substr(1));
-                if (words[i].starts_with("cl=")) box.materials = numbersOf(words[i].substr(3));
-                if (words[i].starts_with("zb=")) box.gear = numbersOf(words[i].substr(3));
-            }
-        } else if (words[0] == "t") {
-            const int code = std::stoi(words.at(1));
-            for (size_t i = 2; i < words.size(); ++i) {
-                const size_t comma = words[i].find(',');
-                const auto [top, bottom] = rangeOf(words[i].substr(0, comma));
-                const auto [left, right] = rangeOf(words[i].substr(comma + 1));
-                for (int row = top; row <= bottom; ++row) {
-                    for (int col = left; col <= right; ++col) sheet.terrain[{row, col}] = code;
-                }
-            }
-        } else if (words[0] == "codes") {
-            for (const int code : numbersOf(words.at(1))) sheet.codes.insert(code);
-        } else if (words[0] == "count") {
-            const size_t comma = words.at(2).find(',');
-            sheet.counts.push_back({.code = std::stoi(words[1]),
-                                    .rows = rangeOf(words[2].substr(0, comma)),
-                                    .columns = rangeOf(words[2].substr(comma + 1)),
-                                    .cells = std::stoi(words.at(3))});
-        } else if (words[0] == "same") {
-            sheet.sameGridAs = std::stoi(words.at(1));
-        } else if (words[0] == "talk") {
-            sheet.talks.push_back(std::stoi(words.at(1)));
-        } else if (words[0] == "call") {
-            sheet.calls.push_back(std::stoi(words.at(1)));
+    }
+}
+
+/// count CODE AREA N
+Sheet::Count countOf(const std::vector<std::string>& words) {
+    const size_t comma = words.at(2).find(',');
+    return {.code = std::stoi(words[1]),
+            .rows = rangeOf(words[2].substr(0, comma)),
+            .columns = rangeOf(words[2].substr(comma + 1)),
+            .cells = std::stoi(words.at(3))};
+}
+
+/// Any line of a sheet but its first.
+void readLine(Sheet& sheet, const std::string& line) {
+    const std::vector<std::string> words = wordsOf(line);
+    if (line.starts_with('[')) {
+        const size_t close = line.find(']');
+        sheet.sections.emplace_back(line.substr(1, close - 1), line.substr(close + 1));
+    } else if (line.starts_with('g')) {
+        sheet.groups.push_back(groupOf(line));
+    } else if (words[0] == "box") {
+        sheet.boxes.push_back(boxOf(words));
+    } else if (words[0] == "t") {
+        paintTerrain(sheet, words);
+    } else if (words[0] == "codes") {
+        for (const int code : numbersOf(words.at(1))) sheet.codes.insert(code);
+    } else if (words[0] == "count") {
+        sheet.counts.push_back(countOf(words));
+    } else if (words[0] == "same") {
+        sheet.sameGridAs = std::stoi(words.at(1));
+    } else if (words[0] == "talk") {
+        sheet.talks.push_back(std::stoi(words.at(1)));
+    } else if (words[0] == "call") {
+        sheet.calls.push_back(std::stoi(words.at(1)));
+    } else {
+        throw std::runtime_error(cat("cannot read the sheet's line ", line));
+    }
+}
+
+std::vector<Sheet> readSheets() {
+    std::vector<Sheet> sheets;
+    for (const std::string& line : joinedLines()) {
+        if (line.starts_with("stage ")) {
+            sheets.push_back(headOf(wordsOf(line)));
         } else {
-            throw std::runtime_error(cat("cannot read the sheet's line ", line));
+            readLine(sheets.back(), line);
         }
     }
     return sheets;
@@ -628,112 +663,164 @@ std::set<int> setOf(std::string_view text) {
     return {numbers.begin(), numbers.end()};
 }
 
-/// What is wrong with the script against its outline, if anything.
-std::optional<std::string> outlineFault(const Script& script, std::string items) {
-    for (const auto& [end, lines] :
-         {std::pair{"WIN", "战斗胜利！ | 显示战报 | 通关"}, {"LOSE", "战斗失败…… | 作战失败"}}) {
-        for (size_t at; (at = items.find(end)) != items.npos;)
-            items.replace(at, strlen(end), lines);
+/// Reads a script along its outline, item by item.
+class OutlineReader {
+public:
+    explicit OutlineReader(const Script& script) {
+        for (const ScriptLine& line : script) lines_.push_back(said(line));
     }
-    std::vector<Said> lines;
-    for (const ScriptLine& line : script) lines.push_back(said(line));
 
-    size_t next = 0;
-    std::set<int> speakers;
-    const auto take = [&](size_t count) -> std::optional<std::vector<Said>> {
-        if (next + count > lines.size()) return std::nullopt;
-        std::vector<Said> run(lines.begin() + next, lines.begin() + next + count);
-        next += count;
+    /// What is wrong with the script against the outline, if anything.
+    std::optional<std::string> fault(std::string items) {
+        spellOutEnds(items);
+        for (const std::string& item : wordsOf(items, '|')) {
+            const size_t at = next_;
+            if (const Why why = check(item)) {
+                return cat(*why, " at the item `", item, "`, line ", at + 1, " of the script, `",
+                           at < lines_.size() ? rendered(lines_[at]) : "(the end)", "`");
+            }
+        }
+        if (next_ != lines_.size()) {
+            return cat("the script goes on with `", rendered(lines_[next_]), "`, line ", next_ + 1);
+        }
+        return std::nullopt;
+    }
+
+private:
+    using Why = std::optional<std::string>;
+    using Run = std::vector<Said>;
+
+    static void spellOutEnds(std::string& items) {
+        for (const auto& [end, lines] : {std::pair{"WIN", "战斗胜利！ | 显示战报 | 通关"},
+                                         {"LOSE", "战斗失败…… | 作战失败"}}) {
+            for (size_t at; (at = items.find(end)) != items.npos;) {
+                items.replace(at, strlen(end), lines);
+            }
+        }
+    }
+
+    static bool allAre(const Run& run, Said::Kind kind) {
+        return std::all_of(run.begin(), run.end(),
+                           [kind](const Said& line) { return line.kind == kind; });
+    }
+
+    Why check(const std::string& item) {
+        if (item.starts_with('{')) return sectionSpeakers(item.substr(1, item.size() - 2));
+        if (item.starts_with('>')) return narration(item.substr(1));
+        if (item.starts_with('n')) {
+            return narrations(item.size() > 1 ? std::stoul(item.substr(1)) : 1);
+        }
+        if (std::isdigit(static_cast<unsigned char>(item[0]))) return lineRun(item);
+        return op(item);
+    }
+
+    /// The next `count` lines, if there are so many before the next op.
+    std::optional<Run> take(size_t count) {
+        if (next_ + count > lines_.size()) return std::nullopt;
+        Run run(lines_.begin() + next_, lines_.begin() + next_ + count);
+        next_ += count;
         for (const Said& line : run) {
             if (line.kind == Said::Op) return std::nullopt;
-            if (line.kind == Said::Speech) speakers.insert(line.speaker);
+            if (line.kind == Said::Speech) speakers_.insert(line.speaker);
         }
         return run;
-    };
+    }
 
-    for (const std::string& item : wordsOf(items, '|')) {
-        const size_t at = next;
-        const auto fault = [&](std::string_view why) {
-            return cat(why, " at the item `", item, "`, line ", at + 1, " of the script, `",
-                       at < lines.size() ? rendered(lines[at]) : "(the end)", "`");
-        };
-        if (item.starts_with('{')) {
-            if (const std::set<int> all = setOf(item.substr(1, item.size() - 2)); all != speakers) {
-                return fault("other speakers in the section");
-            }
-        } else if (item.starts_with('>')) {
-            if (at >= lines.size() || lines[at].kind != Said::Narration ||
-                lines[at].text != item.substr(1)) {
-                return fault("another narration");
-            }
-            ++next;
-        } else if (item.starts_with('n')) {
-            const size_t count = item.size() > 1 ? std::stoul(item.substr(1)) : 1;
-            const auto run = take(count);
-            if (!run || std::any_of(run->begin(), run->end(), [](const Said& line) {
-                    return line.kind != Said::Narration;
-                })) {
-                return fault("not so many narrations");
-            }
-        } else if (std::isdigit(static_cast<unsigned char>(item[0]))) {
-            const size_t mark = item.find_first_of("=:");
-            const size_t count = std::stoul(item.substr(0, mark));
-            const auto run = take(count);
-            if (!run) return fault("not so many lines");
-            if (mark == item.npos) {
-                if (std::any_of(run->begin(), run->end(),
-                                [](const Said& line) { return line.kind != Said::Speech; })) {
-                    return fault("a narration among");
-                }
-            } else if (item[mark] == '=') {
-                const std::vector<std::string> who = wordsOf(item.substr(mark + 1), ',');
-                if (who.size() != count) return fault("the sheet miscounts");
-                for (size_t i = 0; i < count; ++i) {
-                    const Said& line = (*run)[i];
-                    const bool fits = who[i] == "n" ? line.kind == Said::Narration
-                                                    : line.kind == Said::Speech &&
-                                                          line.speaker == std::stoi(who[i]);
-                    if (!fits) return fault(cat("another speaker for line ", i + 1));
-                }
-            } else {
-                std::string rest = item.substr(mark + 1);
-                size_t narrations = 0;
-                if (const size_t semi = rest.find(';'); semi != rest.npos) {
-                    narrations = std::stoul(rest.substr(semi + 2));
-                    rest.resize(semi);
-                }
-                std::optional<int> first;
-                if (rest.starts_with('^')) {
-                    rest.erase(0, 1);
-                    first = std::stoi(rest);
-                }
-                const std::set<int> allowed = setOf(rest);
-                std::set<int> heard;
-                size_t told = 0;
-                for (const Said& line : *run) {
-                    if (line.kind == Said::Narration) {
-                        ++told;
-                    } else {
-                        heard.insert(line.speaker);
-                    }
-                }
-                if (told != narrations) return fault(cat(told, " narrations, not ", narrations));
-                if (heard != allowed) return fault("other speakers");
-                if (first && ((*run)[0].kind != Said::Speech || (*run)[0].speaker != *first)) {
-                    return fault("another first speaker");
-                }
-            }
-        } else {
-            if (at >= lines.size() || lines[at].kind != Said::Op || lines[at].text != item) {
-                return fault("another op");
-            }
-            ++next;
+    bool nextIs(Said::Kind kind, std::string_view text) const {
+        return next_ < lines_.size() && lines_[next_].kind == kind && lines_[next_].text == text;
+    }
+
+    /// {A,B,…}: of the lines read so far.
+    Why sectionSpeakers(std::string_view list) const {
+        if (setOf(list) != speakers_) return "other speakers in the section";
+        return std::nullopt;
+    }
+
+    /// >TEXT
+    Why narration(std::string_view text) {
+        if (!nextIs(Said::Narration, text)) return "another narration";
+        ++next_;
+        return std::nullopt;
+    }
+
+    /// n, nK
+    Why narrations(size_t count) {
+        const auto run = take(count);
+        if (!run || !allAre(*run, Said::Narration)) return "not so many narrations";
+        return std::nullopt;
+    }
+
+    /// K, K=…, K:…
+    Why lineRun(const std::string& item) {
+        const size_t mark = item.find_first_of("=:");
+        const auto run = take(std::stoul(item.substr(0, mark)));
+        if (!run) return "not so many lines";
+        if (mark == item.npos) {
+            if (!allAre(*run, Said::Speech)) return "a narration among";
+            return std::nullopt;
         }
+        const std::string rest = item.substr(mark + 1);
+        return item[mark] == '=' ? speakersInOrder(*run, wordsOf(rest, ','))
+                                 : speakersAmong(*run, rest);
     }
-    if (next != lines.size()) {
-        return cat("the script goes on with `", rendered(lines[next]), "`, line ", next + 1);
+
+    /// K=A,B,…
+    static Why speakersInOrder(const Run& run, const std::vector<std::string>& who) {
+        if (who.size() != run.size()) return "the sheet miscounts";
+        for (size_t i = 0; i < run.size(); ++i) {
+            const Said& line = run[i];
+            const bool fits = who[i] == "n"
+                                  ? line.kind == Said::Narration
+                                  : line.kind == Said::Speech && line.speaker == std::stoi(who[i]);
+            if (!fits) return cat("another speaker for line ", i + 1);
+        }
+        return std::nullopt;
     }
-    return std::nullopt;
+
+    /// K:[^]A,B,…[;nN]
+    static Why speakersAmong(const Run& run, std::string rest) {
+        size_t narrations = 0;
+        if (const size_t semi = rest.find(';'); semi != rest.npos) {
+            narrations = std::stoul(rest.substr(semi + 2));
+            rest.resize(semi);
+        }
+        std::optional<int> first;
+        if (rest.starts_with('^')) {
+            rest.erase(0, 1);
+            first = std::stoi(rest);
+        }
+        std::set<int> heard;
+        size_t told = 0;
+        for (const Said& line : run) {
+            if (line.kind == Said::Narration) {
+                ++told;
+            } else {
+                heard.insert(line.speaker);
+            }
+        }
+        if (told != narrations) return cat(told, " narrations, not ", narrations);
+        if (heard != setOf(rest)) return "other speakers";
+        if (first && (run[0].kind != Said::Speech || run[0].speaker != *first)) {
+            return "another first speaker";
+        }
+        return std::nullopt;
+    }
+
+    /// Anything else.
+    Why op(const std::string& item) {
+        if (!nextIs(Said::Op, item)) return "another op";
+        ++next_;
+        return std::nullopt;
+    }
+
+    std::vector<Said> lines_;
+    size_t next_ = 0;         ///< The first line that no item has read.
+    std::set<int> speakers_;  ///< Of the lines read.
+};
+
+/// What is wrong with the script against its outline, if anything.
+std::optional<std::string> outlineFault(const Script& script, std::string items) {
+    return OutlineReader(script).fault(std::move(items));
 }
 
 Story storyOf(int stage) {
@@ -770,20 +857,102 @@ TEST(ScriptOutline, FindsWhatDiffers) {
 
 // ---- The stages against their sheets.
 
+void expectOrders(const AiOverride& ai, const std::string& orders) {
+    EXPECT_FALSE(ai.attack_aim);
+    if (orders.empty()) {
+        EXPECT_FALSE(ai.ai_move || ai.ai_attack || ai.ai_fanji || ai.move_aim);
+    } else if (orders == "exit") {
+        EXPECT_EQ(ai.ai_move, AiMove);
+        EXPECT_EQ(ai.ai_attack, AiAttackAfterMove);
+        EXPECT_EQ(ai.ai_fanji, 1);
+        EXPECT_EQ(ai.move_aim,
+                  (std::vector<Cell>{{22, 31}, {23, 31}, {24, 31}, {25, 31}, {26, 31}}));
+    } else {
+        EXPECT_EQ(ai.ai_move, AiHold);
+        EXPECT_EQ(ai.ai_attack, orders == "stand" ? std::optional(AiAttackInPlace) : std::nullopt);
+        EXPECT_FALSE(ai.ai_fanji || ai.move_aim);
+    }
+}
+
+void expectRow(const ManRow& row, const SheetGroup& group, const SheetSquad& squad, Cell cell) {
+    EXPECT_EQ(row.manSide, group.side);
+    EXPECT_EQ(row.manUnit, squad.who);
+    EXPECT_EQ(row.cell, cell);
+    EXPECT_EQ(row.manStats.level, squad.stats.level);
+    EXPECT_EQ(row.manStats.dq, squad.stats.dq);
+    EXPECT_EQ(row.manStats.weaponLevel, squad.stats.weaponLevel);
+    EXPECT_EQ(row.manStats.landed, squad.stats.landed);
+    EXPECT_EQ(row.manHp, squad.hp);
+    EXPECT_EQ(row.manMp, squad.mp);
+    EXPECT_EQ(row.manDrops, squad.drops);
+    EXPECT_EQ(row.manZb, squad.gear);
+    EXPECT_FALSE(row.page);
+    expectOrders(row.manAi, group.orders);
+}
+
+/// Each squad's unit on each of its cells, in order, and no group that the sheet leaves out.
+void expectGroups(const Plot& plot, const Sheet& sheet) {
+    std::set<int> filled;
+    for (const SheetGroup& group : sheet.groups) {
+        SCOPED_TRACE(cat("group ", group.number));
+        filled.insert(group.number);
+        const ManGroup& rows = plot.man.at(group.number);
+        size_t at = 0;
+        for (const SheetSquad& squad : group.squads) {
+            for (const Cell cell : squad.cells) {
+                SCOPED_TRACE(
+                    cat("row ", at, ", character ", squad.who, " at ", cell.row, ",", cell.col));
+                ASSERT_LT(at, rows.size()) << "the group has fewer rows";
+                expectRow(rows[at++], group, squad, cell);
+            }
+        }
+        EXPECT_EQ(at, rows.size()) << "the group has more rows";
+    }
+    for (size_t group = 0; group < plot.man.size(); ++group) {
+        if (!filled.contains(int(group))) {
+            EXPECT_THAT(plot.man[group], testing::IsEmpty()) << "group " << group;
+        }
+    }
+}
+
+void expectBoxes(const Plot& plot, const Sheet& sheet) {
+    ASSERT_EQ(plot.box.size(), sheet.boxes.size());
+    for (size_t i = 0; i < sheet.boxes.size(); ++i) {
+        const BoxRow& box = plot.box[i];
+        EXPECT_EQ(box.boxCell, sheet.boxes[i].cell) << "box " << i;
+        EXPECT_EQ(box.page, 0);
+        EXPECT_EQ(box.boxMoney, sheet.boxes[i].money) << "box " << i;
+        EXPECT_EQ(box.boxCl, sheet.boxes[i].materials) << "box " << i;
+        EXPECT_EQ(box.boxZb, sheet.boxes[i].gear) << "box " << i;
+        EXPECT_FALSE(box.boxDj);
+    }
+    EXPECT_EQ(plot.t_box, int(sheet.boxes.size()));
+}
+
+/// The talks before fights, and the persuasions on offer.
+void expectTalks(const Plot& plot, const Sheet& sheet) {
+    std::vector<ZdqdhPair> talks;
+    for (const int who : sheet.talks) talks.push_back({SidePlayer, who});
+    EXPECT_EQ(plot.zdqdh, talks);
+    std::vector<std::array<int, 3>> calls, offered;
+    for (const int who : sheet.calls) calls.push_back({who, 0, 19});
+    if (sheet.stage == 9) {
+        for (const ShuodeRow& row : Plot::shuode) {
+            offered.push_back({row.target, row.used, row.talker});
+        }
+    }
+    EXPECT_EQ(offered, calls);
+}
+
 class StageSheet : public StageTest {
 protected:
     StageSheet() { toCamp(12); }
-
-    static Ref<Plot> build(int stage) {
-        Game::fb = Game::xzc = false;
-        return Plot::create(cat("plots.Plot", stage));
-    }
 };
 
 TEST_F(StageSheet, EveryStageOpensWithItsUnitsCellsLevelsAndBoxes) {
     for (const Sheet& sheet : readSheets()) {
         SCOPED_TRACE(cat("stage ", sheet.stage));
-        const Ref<Plot> plot = build(sheet.stage);
+        const Ref<Plot> plot = build(cat("Plot", sheet.stage));
         EXPECT_EQ(plot->plotName, sheet.title);
         EXPECT_EQ(storyOf(sheet.stage).title, sheet.title);
         EXPECT_EQ(plot->maxRw, sheet.maxRw);
@@ -791,82 +960,9 @@ TEST_F(StageSheet, EveryStageOpensWithItsUnitsCellsLevelsAndBoxes) {
         EXPECT_EQ(plot->map.size(), size_t(sheet.rows));
         for (const auto& row : plot->map) EXPECT_EQ(row.size(), size_t(sheet.columns));
 
-        std::set<int> filled;
-        for (const SheetGroup& group : sheet.groups) {
-            SCOPED_TRACE(cat("group ", group.number));
-            filled.insert(group.number);
-            const ManGroup& rows = plot->man.at(group.number);
-            size_t at = 0;
-            for (const SheetSquad& squad : group.squads) {
-                for (const Cell cell : squad.cells) {
-                    SCOPED_TRACE(cat("row ", at, ", character ", squad.who, " at ", cell.row, ",",
-                                     cell.col));
-                    ASSERT_LT(at, rows.size()) << "the group has fewer rows";
-                    const ManRow& row = rows[at++];
-                    EXPECT_EQ(row.manSide, group.side);
-                    EXPECT_EQ(row.manUnit, squad.who);
-                    EXPECT_EQ(row.cell, cell);
-                    EXPECT_EQ(row.manStats.level, squad.stats.level);
-                    EXPECT_EQ(row.manStats.dq, squad.stats.dq);
-                    EXPECT_EQ(row.manStats.weaponLevel, squad.stats.weaponLevel);
-                    EXPECT_EQ(row.manStats.landed, squad.stats.landed);
-                    EXPECT_EQ(row.manHp, squad.hp);
-                    EXPECT_EQ(row.manMp, squad.mp);
-                    EXPECT_EQ(row.manDrops, squad.drops);
-                    EXPECT_EQ(row.manZb, squad.gear);
-                    EXPECT_FALSE(row.page);
-
-                    const AiOverride& ai = row.manAi;
-                    EXPECT_FALSE(ai.attack_aim);
-                    if (group.orders.empty()) {
-                        EXPECT_FALSE(ai.ai_move || ai.ai_attack || ai.ai_fanji || ai.move_aim);
-                    } else if (group.orders == "exit") {
-                        EXPECT_EQ(ai.ai_move, AiMove);
-                        EXPECT_EQ(ai.ai_attack, AiAttackAfterMove);
-                        EXPECT_EQ(ai.ai_fanji, 1);
-                        EXPECT_EQ(
-                            ai.move_aim,
-                            (std::vector<Cell>{{22, 31}, {23, 31}, {24, 31}, {25, 31}, {26, 31}}));
-                    } else {
-                        EXPECT_EQ(ai.ai_move, AiHold);
-                        EXPECT_EQ(ai.ai_attack, group.orders == "stand"
-                                                    ? std::optional(AiAttackInPlace)
-                                                    : std::nullopt);
-                        EXPECT_FALSE(ai.ai_fanji || ai.move_aim);
-                    }
-                }
-            }
-            EXPECT_EQ(at, rows.size()) << "the group has more rows";
-        }
-        for (size_t group = 0; group < plot->man.size(); ++group) {
-            if (!filled.contains(int(group))) {
-                EXPECT_THAT(plot->man[group], testing::IsEmpty()) << "group " << group;
-            }
-        }
-
-        ASSERT_EQ(plot->box.size(), sheet.boxes.size());
-        for (size_t i = 0; i < sheet.boxes.size(); ++i) {
-            const BoxRow& box = plot->box[i];
-            EXPECT_EQ(box.boxCell, sheet.boxes[i].cell) << "box " << i;
-            EXPECT_EQ(box.page, 0);
-            EXPECT_EQ(box.boxMoney, sheet.boxes[i].money) << "box " << i;
-            EXPECT_EQ(box.boxCl, sheet.boxes[i].materials) << "box " << i;
-            EXPECT_EQ(box.boxZb, sheet.boxes[i].gear) << "box " << i;
-            EXPECT_FALSE(box.boxDj);
-        }
-        EXPECT_EQ(plot->t_box, int(sheet.boxes.size()));
-
-        std::vector<ZdqdhPair> talks;
-        for (const int who : sheet.talks) talks.push_back({SidePlayer, who});
-        EXPECT_EQ(plot->zdqdh, talks);
-        std::vector<std::array<int, 3>> calls, offered;
-        for (const int who : sheet.calls) calls.push_back({who, 0, 19});
-        if (sheet.stage == 9) {
-            for (const ShuodeRow& row : Plot::shuode) {
-                offered.push_back({row.target, row.used, row.talker});
-            }
-        }
-        EXPECT_EQ(offered, calls);
+        expectGroups(*plot, sheet);
+        expectBoxes(*plot, sheet);
+        expectTalks(*plot, sheet);
         if (sheet.stage == 10) {  // Her captive waits among the fallen, to join resting.
             ASSERT_FALSE(Main::die_arr.empty());
             EXPECT_EQ(Main::die_arr.back()->index, 11);
@@ -881,7 +977,8 @@ TEST_F(StageSheet, EveryStageOpensWithItsUnitsCellsLevelsAndBoxes) {
 
 TEST_F(StageSheet, TheCellsThatTheStagesNameHoldTheirGround) {
     std::map<int, TerrainGrid> grids;
-    for (const Sheet& sheet : readSheets()) grids[sheet.stage] = build(sheet.stage)->map;
+    for (const Sheet& sheet : readSheets())
+        grids[sheet.stage] = build(cat("Plot", sheet.stage))->map;
     for (const Sheet& sheet : readSheets()) {
         SCOPED_TRACE(cat("stage ", sheet.stage));
         const TerrainGrid& grid = grids[sheet.stage];

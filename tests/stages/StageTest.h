@@ -23,6 +23,13 @@ protected:
 
     static void defeat(int character) { unit(character).f_die(); }
 
+    /// Makes a stage by its class's name, "Plot3" or "FB_Plot2", in the mode it is played in.
+    static Ref<Plot> build(std::string_view name) {
+        Game::xzc = name.starts_with("XZC");
+        Game::fb = Game::xzc || name.starts_with("FB");
+        return Plot::create(cat("plots.", name));
+    }
+
     /// How many enemies of the group have orders to move.
     static int advancing(int group) {
         const auto counts = [group](const auto& each) {
