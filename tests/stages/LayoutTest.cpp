@@ -339,6 +339,28 @@ TEST_F(Layout, EveryDoorHasOneBackAndEveryGuardAForce) {
     }
 }
 
+// The map painter draws a door on the map's edge as a way off it, and any other as a stair up to a
+// lower page or down to a higher one: so dungeon 2 needs stairs that reach only the next floor,
+// and the faces of dungeon 4 their doors on the edges.
+TEST_F(Layout, StairsJoinNeighbouringFloorsAndTheCubesDoorsLieOnItsEdges) {
+    for (const auto& [name, doors, stairs] :
+         {std::tuple{"FB_Plot2", 30, true}, std::tuple{"FB_Plot4", 24, false}}) {
+        const Ref<Plot> dungeon = build(name);
+        EXPECT_THAT(dungeon->door, SizeIs(doors)) << name;
+        const std::vector<TerrainGrid> pages = pagesOf(*dungeon);
+        for (const DoorRow& door : dungeon->door) {
+            SCOPED_TRACE(
+                cat(name, " page ", door.doorFrom, " ", testing::PrintToString(door.doorCell)));
+            const auto [row, col] = door.doorCell;
+            const TerrainGrid& map = pages[door.doorFrom];
+            const bool onEdge = row == 0 || col == 0 || row + 1 == std::ssize(map) ||
+                                col + 1 == std::ssize(map.front());
+            EXPECT_EQ(onEdge, !stairs);
+            EXPECT_TRUE(!stairs || std::abs(door.doorTo - door.doorFrom) == 1) << door.doorTo;
+        }
+    }
+}
+
 TEST_F(Layout, BoxesAreRolledInTheirOwnOrderAndAFixedPrizeTakesNoDraw) {
     const double hit = Draws::percent(19), miss = Draws::percent(20);
     // Six prizes, a gem, a prize of three, an ore and a gem, and the lesser final prize.

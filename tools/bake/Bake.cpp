@@ -23,6 +23,13 @@ constexpr double kMapDensity = 1.5;
 constexpr int kMapQuality = 68;
 constexpr double kCellSize = 32;
 
+/// A stage of several pages names their maps with a number at the end: FB_Map2_3 is page 3.
+int pageOf(const std::string& mapName) {
+    const std::string last = mapName.substr(mapName.rfind('_') + 1);
+    const bool numbered = !last.empty() && last.find_first_not_of("0123456789") == last.npos;
+    return numbered ? std::stoi(last) : 0;
+}
+
 class Bake {
 public:
     Bake(const fs::path& project, const fs::path& cache)
@@ -91,9 +98,10 @@ private:
                     .box = {0, 0, kCellSize * map.rows[0].size(), kCellSize * map.rows.size()},
                     .density = kMapDensity,
                     .quality = kMapQuality};
-                return Entries{
-                    {cat(PictureData::kFolder, "maps.", file.stem().string()),
-                     encodePicture(recipe, [&](cairo_t* cr) { paintMap(cr, map, props); })}};
+                return Entries{{cat(PictureData::kFolder, "maps.", file.stem().string()),
+                                encodePicture(recipe, [&](cairo_t* cr) {
+                                    paintMap(cr, map, pageOf(file.stem().string()), props);
+                                })}};
             });
         }
     }

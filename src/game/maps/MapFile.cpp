@@ -18,7 +18,22 @@ void readHeaderLine(MapFile& map, const std::string& text, int line) {
     }
     Cell cell;
     if (!(words >> cell.row >> cell.col)) throw SourceError(line, kind + " needs a row and column");
-    map.marks.push_back({kind, cell, line});
+    MapFile::Mark& mark = map.marks.emplace_back(kind, cell, line);
+    std::string word;
+    if (kind != "door") {
+        if (words >> word) throw SourceError(line, "only a door says where it leads");
+        return;
+    }
+    // "door 9 5 to 1" arrives on the same cell of page 1; "door 4 0 to 1 at 0 2" on (0, 2).
+    MapFile::Way& way = mark.to.emplace(0, cell);
+    if (!(words >> word) || word != "to" || !(words >> way.page)) {
+        throw SourceError(line, "a door needs the page that it leads to");
+    }
+    if (!(words >> word)) return;
+    if (word != "at" || !(words >> way.arrive.row >> way.arrive.col)) {
+        throw SourceError(line, "a door arrives at a row and column");
+    }
+    if (words >> word) throw SourceError(line, "too much for a door");
 }
 
 void readRow(MapFile& map, const std::string& row, int line) {
@@ -74,7 +89,7 @@ MapFile MapFile::parse(std::string_view text) {
         }
     }
     if (map.rows.empty()) throw SourceError(line, "the map has no grid");
-    for (const auto& [kind, cell, markLine] : map.marks) {
+    for (const auto& [kind, cell, markLine, to] : map.marks) {
         if (cell.row < 0 || cell.row >= std::ssize(map.rows) || cell.col < 0 ||
             cell.col >= std::ssize(map.rows[0])) {
             throw SourceError(markLine, kind + " lies outside the grid");

@@ -29,11 +29,18 @@ using TerrainGrid = std::vector<std::vector<TerrainCode>>;
 /// A map as written in assets/maps/. The game takes its terrain from it and the bake paints its
 /// picture from it, so the two cannot disagree. docs/assets.md describes the format.
 struct MapFile {
+    /// Where a door takes the walker: another page of the stage, and the cell there.
+    struct Way {
+        int page = 0;
+        Cell arrive;
+    };
+
     /// Something painted on a cell that is not terrain: a box, a door, an exit, an ornament.
     struct Mark {
         std::string kind;
         Cell cell;
-        int line = 0;  ///< Where the file says so.
+        int line = 0;           ///< Where the file says so.
+        std::optional<Way> to;  ///< A door's, and only a door's.
     };
 
     std::string theme;

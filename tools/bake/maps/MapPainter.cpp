@@ -13,16 +13,18 @@ namespace bake {
 using namespace maps;
 using platform::SourceError;
 
-void paintMap(cairo_t* cr, const MapFile& map, const std::filesystem::path& propsFolder) {
+void paintMap(cairo_t* cr, const MapFile& map, int page, const std::filesystem::path& propsFolder) {
     const std::optional<Theme> theme = themeNamed(map.theme);
     if (!theme) throw SourceError(1, "unknown theme " + map.theme);
     Canvas canvas(cr);
     Props props(canvas, propsFolder);
+    const Scene scene{map, *theme, canvas, props, page};
     for (const MapFile::Mark& mark : map.marks) {
-        if (!props.exists(propOf(mark))) throw SourceError(mark.line, "unknown mark " + mark.kind);
+        if (!props.exists(scene.propOf(mark))) {
+            throw SourceError(mark.line, "unknown mark " + mark.kind);
+        }
     }
 
-    const Scene scene{map, *theme, canvas, props};
     canvas.region(scene.everywhere().outline({})).fill(theme->ground.base);
     paintFloor(canvas, ~scene.cellsOf("#i~"), theme->floor, theme->ground);
     paintDapple(scene);

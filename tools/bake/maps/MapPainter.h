@@ -8,7 +8,8 @@
 
 namespace bake {
 
-/// Paints `map` onto `cr`, whose user space is map pixels, 32 a cell. Throws platform::SourceError.
-void paintMap(cairo_t* cr, const MapFile& map, const std::filesystem::path& propsFolder);
+/// Paints `map`, the `page` of its stage, onto `cr`, whose user space is map pixels, 32 a cell.
+/// Throws platform::SourceError.
+void paintMap(cairo_t* cr, const MapFile& map, int page, const std::filesystem::path& propsFolder);
 
 }  // namespace bake

@@ -19,10 +19,17 @@ Area Scene::marked() const {
     });
 }
 
-std::string propOf(const MapFile::Mark& mark) {
+std::string Scene::propOf(const MapFile::Mark& mark) const {
     if (mark.kind == "box") return "chest";
-    if (mark.kind == "door") return "stairs";
-    return mark.kind;
+    if (mark.kind != "door") return mark.kind;
+    // A door on the edge leads on to the page beyond it; any other is a stair, and the pages go
+    // down from the first.
+    const auto [row, col] = mark.cell;
+    if (row == 0) return "passage_north";
+    if (row + 1 == std::ssize(map.rows)) return "passage_south";
+    if (col == 0) return "passage_west";
+    if (col + 1 == std::ssize(map.rows[0])) return "passage_east";
+    return mark.to->page > page ? "stairs_down" : "stairs_up";
 }
 
 }  // namespace bake::maps

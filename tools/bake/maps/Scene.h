@@ -16,6 +16,7 @@ struct Scene {
     const Theme& theme;
     Canvas& canvas;
     Props& props;
+    int page = 0;  ///< Of the stage's pages, which the map's doors lead between.
 
     char symbolAt(Cell cell) const { return map.rows[cell.row][cell.col]; }
     /// The cells written with any of these symbols.
@@ -23,9 +24,8 @@ struct Scene {
     Area everywhere() const { return ~cellsOf(""); }
     /// The cells that marks take up.
     Area marked() const;
+    /// The prop that draws a mark. An ornament is named after its prop.
+    std::string propOf(const MapFile::Mark& mark) const;
 };
-
-/// The prop that draws a mark. An ornament is named after its prop.
-std::string propOf(const MapFile::Mark& mark);
 
 }  // namespace bake::maps

@@ -100,9 +100,10 @@ void paintScenery(const Scene& scene) {
 void paintMarks(const Scene& scene) {
     for (const MapFile::Mark& mark : scene.map.marks) {
         if (isHidden(scene, mark)) continue;
-        const Box place = scene.props.footprint(propOf(mark), mark.cell);
-        paintAura(scene, propOf(mark), place);
-        scene.props.stamp(propOf(mark), place.foot());
+        const std::string prop = scene.propOf(mark);
+        const Box place = scene.props.footprint(prop, mark.cell);
+        paintAura(scene, prop, place);
+        scene.props.stamp(prop, place.foot());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/plots/side/Dungeon.h"
 
+#include "platform/Runtime.h"
+
 namespace {
 
 constexpr int kPartySize = 4;
@@ -11,10 +13,20 @@ Dungeon::Dungeon(int slot, int pages) : Plot(slot, cat("FB_Plot", slot)) {
     Game::mota = true;
     maxRw = kPartySize;
     t_page = pages;
+    // The maps say where their doors lead, for the game to follow and the bake to paint.
+    for (int page = 0; page < pages && pages > 1; ++page) {
+        const auto file =
+            MapFile::parse(platform::package().get(cat("maps/", mapOf(page), ".map")));
+        for (const MapFile::Mark& mark : file.marks) {
+            if (mark.to) door.push_back({page, mark.cell, mark.to->page, mark.to->arrive});
+        }
+    }
 }
 
-std::string Dungeon::mapName() const {
-    return t_page == 1 ? cat("FB_Map", index) : cat("FB_Map", index, "_", nowPage);
+std::string Dungeon::mapName() const { return mapOf(nowPage); }
+
+std::string Dungeon::mapOf(int page) const {
+    return t_page == 1 ? cat("FB_Map", index) : cat("FB_Map", index, "_", page);
 }
 
 void Dungeon::setLock() {

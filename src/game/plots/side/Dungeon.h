@@ -18,7 +18,8 @@ protected:
         int level = 1;
     };
 
-    /// A dungeon's own constructor fills `lock`, `exit` and `door`, and then calls `build`.
+    /// Reads `door` from the maps of the pages. A dungeon's own constructor fills `lock` and
+    /// `exit`, and then calls `build`.
     Dungeon(int slot, int pages);
 
     void setStart(Cell cell);
@@ -29,4 +30,7 @@ protected:
     /// The `prize` with a chance of `percent`, or else one of the `others`.
     static BoxRow finalBox(PagedCell at, int percent, cast::Gear prize,
                            const std::vector<int>& others);
+
+private:
+    std::string mapOf(int page) const;
 };

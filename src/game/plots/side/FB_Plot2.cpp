@@ -1,4 +1,5 @@
-// The dungeon of 恶魔山: four floors, each split into areas that only the stairs join.
+// The dungeon of 恶魔山: four floors, each split into areas that only the stairs join. Floor 0 is
+// the top; the maps' doors give the stairs, each arriving on the same cell of the next floor.
 
 #include "game/plots/Stages.h"
 #include "game/plots/side/Dungeon.h"
@@ -12,19 +13,10 @@ public:
     FB_Plot2() : Dungeon(2, 4) {
         lock = {{{{3, 4}, 0}, 3}, {{{3, 20}, 0}, 9}};
         exit = {{{0, 12}, 0}};
-        addStairs(0, 1, {{9, 5}, {8, 10}, {9, 15}, {16, 9}, {19, 9}, {19, 19}});
-        addStairs(1, 2, {{12, 2}, {16, 2}, {13, 13}, {16, 18}, {16, 22}});
-        addStairs(2, 3, {{16, 9}, {16, 15}, {16, 19}, {4, 22}});
         build();
     }
 
 private:
-    /// Stairs lead both ways, and arrive on the same cell of the other floor.
-    void addStairs(int upper, int lower, const std::vector<Cell>& cells) {
-        for (const Cell cell : cells) door.push_back({upper, cell, lower, cell});
-        for (const Cell cell : cells) door.push_back({lower, cell, upper, cell});
-    }
-
     void setGroups() override {
         setStart({3, 12});
         // clang-format off

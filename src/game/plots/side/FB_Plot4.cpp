@@ -1,4 +1,5 @@
-// The cube maze beside the bat cave: six faces, each with a door to its four neighbours.
+// The cube maze beside the bat cave: six faces, each with a door to its four neighbours. The maps'
+// doors say which face lies beyond each edge.
 
 #include "game/plots/Stages.h"
 #include "game/plots/side/Dungeon.h"
@@ -15,27 +16,6 @@ public:
     FB_Plot4() : Dungeon(4, kFaces) {
         lock = {{{{15, 8}, 3}, 4}};
         exit = {{kCentre, 0}};
-        // clang-format off
-        door = {
-            {0, {4, 0},   1, {0, 2}},    {0, {0, 2},   5, {20, 2}},
-            {0, {20, 14}, 2, {0, 14}},   {0, {18, 16}, 4, {0, 2}},
-
-            {1, {0, 2},   0, {4, 0}},    {1, {4, 16},  2, {4, 0}},
-            {1, {18, 0},  5, {4, 0}},    {1, {20, 14}, 3, {4, 0}},
-
-            {2, {4, 0},   1, {4, 16}},   {2, {0, 14},  0, {20, 14}},
-            {2, {20, 2},  3, {0, 2}},    {2, {18, 16}, 4, {18, 0}},
-
-            {3, {4, 0},   1, {20, 14}},  {3, {0, 2},   2, {20, 2}},
-            {3, {20, 14}, 5, {0, 14}},   {3, {18, 16}, 4, {20, 14}},
-
-            {4, {0, 2},   0, {18, 16}},  {4, {4, 16},  5, {18, 16}},
-            {4, {18, 0},  2, {18, 16}},  {4, {20, 14}, 3, {18, 16}},
-
-            {5, {4, 0},   1, {18, 0}},   {5, {0, 14},  3, {20, 14}},
-            {5, {20, 2},  0, {0, 2}},    {5, {18, 16}, 4, {4, 16}},
-        };
-        // clang-format on
         build();
     }
 
