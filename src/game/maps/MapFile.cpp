@@ -18,14 +18,14 @@ void readHeaderLine(MapFile& map, const std::string& text, int line) {
     }
     Cell cell;
     if (!(words >> cell.row >> cell.col)) throw SourceError(line, kind + " needs a row and column");
-    MapFile::Mark& mark = map.marks.emplace_back(kind, cell, line);
+    MapFile::Mark& mark = map.marks.emplace_back(MapFile::Mark{kind, cell, line});
     std::string word;
     if (kind != "door") {
         if (words >> word) throw SourceError(line, "only a door says where it leads");
         return;
     }
     // "door 9 5 to 1" arrives on the same cell of page 1; "door 4 0 to 1 at 0 2" on (0, 2).
-    MapFile::Way& way = mark.to.emplace(0, cell);
+    MapFile::Way& way = mark.to.emplace(MapFile::Way{0, cell});
     if (!(words >> word) || word != "to" || !(words >> way.page)) {
         throw SourceError(line, "a door needs the page that it leads to");
     }
