@@ -159,6 +159,8 @@ private:
     void mouseUp();
     void drag();
     void endDrag();
+    /// Ends a press whose release landed beyond the map.
+    void letGo();
     static void clickBar();
     void explore(Cell cell);
     void clickCell(Cell cell);

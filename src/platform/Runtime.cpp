@@ -14,6 +14,7 @@ struct Runtime {
     Package package;
     Ref<Node> display = make<Node>();
     Point pointer{-1, -1};
+    bool held = false;
     Ref<Node> dragged;
     Point grip;  ///< From the pointer to the dragged node, in its parent's coordinates.
     Ref<Text> focus;
@@ -39,6 +40,7 @@ void bubble(Event event, Node* from) {
 
 Node& display() { return *runtime().display; }
 Point pointer() { return runtime().pointer; }
+bool pointerHeld() { return runtime().held; }
 Package& package() { return runtime().package; }
 Storage& storage() { return *runtime().host.storage; }
 const std::string& version() { return runtime().host.version; }
@@ -92,13 +94,17 @@ void movePointer(Point to) {
 }
 
 void pressPointer() {
+    runtime().held = true;
     Node* target = display().pick(pointer());
     auto* text = dynamic_cast<Text*>(target);
     runtime().focus = text && text->editable ? text : nullptr;
     bubble(Event::Press, target);
 }
 
-void releasePointer() { bubble(Event::Release, display().pick(pointer())); }
+void releasePointer() {
+    runtime().held = false;
+    bubble(Event::Release, display().pick(pointer()));
+}
 
 void focusOn(Text& field) { runtime().focus = &field; }
 

@@ -17,6 +17,8 @@ class Font;
 Node& display();
 /// In view pixels.
 Point pointer();
+/// The button is down. A release ends it wherever it lands, even where no handler hears it.
+bool pointerHeld();
 /// The node follows the pointer from where it is now, until `stopDrag`.
 void startDrag(Node& node);
 void stopDrag();

@@ -217,6 +217,25 @@ TEST_F(Battle, DraggingScrollsWithinBoundsAndIsNoClick) {
     EXPECT_EQ(Main::s_map->kuang->position(), (Point{160, 460}));
 }
 
+TEST_F(Battle, APressLetGoOverTheCurtainHoldsNeitherTheGroundNorTheMap) {
+    put(SidePlayer, {12, 12});
+    const Point camera = Main::MC->position();
+    const Point ground = inView({10, 10});
+    game.move(ground);
+    game.press(ground);
+    game.frames();
+    ASSERT_TRUE(shown("DxWindow"));
+    make<Gd>();
+    game.release(ground);
+    until([] { return !shown("Gd"); });
+
+    game.move(ground + Point{-60, 40});
+    game.frames(2);
+    EXPECT_FALSE(shown("DxWindow"));
+    EXPECT_EQ(Main::MC->position(), camera);
+    EXPECT_TRUE(playersMove());
+}
+
 TEST_F(Battle, TheMinimapMovesTheCameraAndShieldsTheMap) {
     Rw& hero = put(SidePlayer, {12, 12});
     Main::MC->moveTo(Point{725, 425} - Main::centre(hero.cell()));

@@ -42,6 +42,8 @@ void Main::mouseDown() {
 }
 
 void Main::drag() {
+    // A release over a window or the curtain never reaches the map, yet it ends the press.
+    if (mouseD && !platform::pointerHeld()) letGo();
     const Point at = platform::pointer();
     const bool pulled = mouseD && at.x != s_mx && at.y != s_my;
     const bool allowed = !Game::AND && (isPlacing() ? zt == BattleBusy : playerIsLooking());
@@ -56,6 +58,15 @@ void Main::endDrag() {
     bianJie();
     // The placement must still see that this release ended a drag; it resumes by itself.
     if (!isPlacing()) zt = s_zt;
+}
+
+void Main::letGo() {
+    platform::stopDrag();
+    mouseD = false;
+    if (zt != BattleDrag) return;
+    bianJie();
+    // The placement resumes as its own release would have let it.
+    zt = isPlacing() ? BattleBusy : s_zt;
 }
 
 void Main::mouseUp() {

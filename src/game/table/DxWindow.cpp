@@ -59,6 +59,8 @@ void DxWindow::showField(int type) {
 
 void DxWindow::follow() {
     const Cell cell = Main::pointerCell();
-    if (Main::AI || !Main::mapArr.has(cell) || Main::pointerOnMinimap()) return dismiss();
+    // Also when the button was let go over something that the map lies beneath.
+    const bool lost = !platform::pointerHeld() || !Main::mapArr.has(cell);
+    if (Main::AI || lost || Main::pointerOnMinimap()) return dismiss();
     if (Main::occupant(cell) == SideNone) showTerrain(cell);
 }
