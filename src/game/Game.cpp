@@ -65,6 +65,8 @@ void Game::shutDown() { sl->close(); }
 void Game::switchTo(Scene scene) {
     zt = scene;
     turn = true;
+    // The scene that is being left takes no click in the frame that remains to it.
+    MC->ignoresPointer = true;
 }
 
 void Game::f() {
@@ -85,6 +87,7 @@ void Game::f() {
 void Game::showSceneFrame() {
     STAGE->show(zt + 1);
     MC = &STAGE->clip("mc");
+    MC->ignoresPointer = false;  // A scene entered again keeps its clip.
     tf = nullptr;
 }
 

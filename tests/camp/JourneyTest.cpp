@@ -166,6 +166,25 @@ TEST_F(JourneyTest, NoClickGoesThroughAWindow) {
     expectCampUntouched();
 }
 
+TEST_F(JourneyTest, TheCampTakesNoClickOnceItHasBeenLeft) {
+    toCamp(2);
+    const Point back = Driver::centreOf(Game::MC->child("t_back"));
+    tap("t_back");
+    // A quick second click, in the same frame as the answer, lands where the camp's button was.
+    for (const Point at : {Driver::centreOf(*Driver::find("Tips.tt")), back}) {
+        game.move(at);
+        game.press(at);
+        game.release(at);
+    }
+    game.frames(2);
+    ASSERT_EQ(Game::zt, SceneTitle);
+    EXPECT_FALSE(shown("Tips"));
+
+    tap("loadGame");
+    const auto open = Driver::open();
+    EXPECT_EQ(std::count(open.begin(), open.end(), "SL_MC"), 1);
+}
+
 TEST_F(JourneyTest, TheCurtainClosesEvenWhileOpeningAndLetsNoClickThrough) {
     toBattle(1);
     tap("win");
