@@ -236,6 +236,19 @@ TEST_F(Battle, APressLetGoOverTheCurtainHoldsNeitherTheGroundNorTheMap) {
     EXPECT_TRUE(playersMove());
 }
 
+TEST_F(Battle, TheGroundWindowGoesWithABattleThatEndsUnderAHeldButton) {
+    put(SidePlayer, {12, 12});
+    const Point ground = inView({10, 10});
+    game.move(ground);
+    game.press(ground);
+    game.frames();
+    ASSERT_TRUE(shown("DxWindow"));
+    Main::testWin = true;
+    until([] { return Game::zt != SceneBattle; });
+    game.frames(2);
+    EXPECT_FALSE(shown("DxWindow"));
+}
+
 TEST_F(Battle, TheMinimapMovesTheCameraAndShieldsTheMap) {
     Rw& hero = put(SidePlayer, {12, 12});
     Main::MC->moveTo(Point{725, 425} - Main::centre(hero.cell()));

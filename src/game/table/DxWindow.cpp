@@ -58,6 +58,8 @@ void DxWindow::showField(int type) {
 }
 
 void DxWindow::follow() {
+    // The battle may end under a held button, a frame before its scene goes.
+    if (!Main::MC) return dismiss();
     const Cell cell = Main::pointerCell();
     // Also when the button was let go over something that the map lies beneath.
     const bool lost = !platform::pointerHeld() || !Main::mapArr.has(cell);
