@@ -120,6 +120,7 @@ void Main::createMap() {
     setIndex();
     if (!loading) s_dm.clear();
     dm_init();
+    replaceMinimap();
 }
 
 void Main::createLayers() {

@@ -35,7 +35,6 @@ Main::Main() {
     zt = BattleBusy;
     if (!loading) beginFreshBattle();
     createMap();
-    replaceMinimap();
     if (loading) lookAtParty();
 
     timer = makeTimer(kPhaseTick, [this] { f_time(); });
@@ -142,7 +141,6 @@ void Main::turnPage() {
     plot().getMap();
     plot().setLock();
     createMap();
-    replaceMinimap();
     Plot::nowDoor.reset();
     changePage = false;
     duiqi(leader.position());
@@ -154,7 +152,6 @@ void Main::reload() {
     drop(plotMC);
     plotMC = make<PlotMC>();
     createMap();
-    replaceMinimap();
     lookAtParty();
 }
 
