@@ -7,8 +7,6 @@
 #include "game/rws/Cast.h"
 #include "game/rws/Rw.h"
 
-namespace {}  // namespace
-
 Rw_list::Rw_list(Plot& plot) : Clip("Rw_list"), plot_(&plot), roster_(Rw::t_rw) {
     Sounds::f_sound("确定");
     moveTo({75, 50});
