@@ -91,8 +91,12 @@ std::string Plot::mapName() const {
     return Game::fb ? cat(Game::xzc ? "XZC_Map" : "FB_Map", index) : storyMapName(index);
 }
 
+MapFile Plot::readMap(std::string_view name) {
+    return MapFile::parse(platform::package().get(cat("maps/", name, ".map")));
+}
+
 void Plot::getMap() {
-    const auto file = MapFile::parse(platform::package().get(cat("maps/", mapName(), ".map")));
+    const MapFile file = readMap(mapName());
     map = file.terrain();
     chests.clear();
     for (const MapFile::Mark& mark : file.marks) {

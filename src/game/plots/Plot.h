@@ -188,6 +188,8 @@ protected:
 
     /// Runs `getMap`, `setBox` and `setLock`, and counts the boxes.
     void build();
+    /// The packaged map file of that name.
+    static MapFile readMap(std::string_view name);
     /// Fills `man`.
     virtual void setGroups() {}
     /// Appends a section of the story to `tt`, with `numbers` in the places of its "{}".

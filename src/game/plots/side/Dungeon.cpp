@@ -1,7 +1,5 @@
 #include "game/plots/side/Dungeon.h"
 
-#include "platform/Runtime.h"
-
 namespace {
 
 constexpr int kPartySize = 4;
@@ -15,9 +13,7 @@ Dungeon::Dungeon(int slot, int pages) : Plot(slot, cat("FB_Plot", slot)) {
     t_page = pages;
     // The maps say where their doors lead, for the game to follow and the bake to paint.
     for (int page = 0; page < pages && pages > 1; ++page) {
-        const auto file =
-            MapFile::parse(platform::package().get(cat("maps/", mapOf(page), ".map")));
-        for (const MapFile::Mark& mark : file.marks) {
+        for (const MapFile::Mark& mark : readMap(mapOf(page)).marks) {
             if (mark.to) door.push_back({page, mark.cell, mark.to->page, mark.to->arrive});
         }
     }
