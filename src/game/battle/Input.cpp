@@ -64,9 +64,9 @@ void Main::letGo() {
     platform::stopDrag();
     mouseD = false;
     if (zt != BattleDrag) return;
-    bianJie();
+    endDrag();
     // The placement resumes as its own release would have let it.
-    zt = isPlacing() ? BattleBusy : s_zt;
+    if (isPlacing()) zt = BattleBusy;
 }
 
 void Main::mouseUp() {
