@@ -10,7 +10,9 @@ import {build, scratch, startDrive} from "./drive.mjs";
 
 const program = join(build, "mistide");
 
-function assertRefusal(file, env, words, {args = [], cwd} = {}) {
+/** Runs `file` where whatever it stores lands in a folder of the test's own. */
+function assertRefusal(t, file, env, words, {args = [], cwd} = {}) {
+  env = {XDG_DATA_HOME: scratch(t), ...env};
   const {status, stdout, stderr} = spawnSync(file, args, {env, cwd, encoding: "utf8", timeout: 20e3});
   assert.notEqual(status, 0);
   assert.equal(stdout, "");
@@ -32,16 +34,16 @@ function difference(one, other) {
 
 test("without a display, graphics or a whole package the programs say so in one line", async t => {
   const {PATH} = process.env;
-  assertRefusal("make", {PATH}, /no display.*make web/, {args: ["play"], cwd: join(build, "..")});
-  assertRefusal(program, {}, /no display.*make web/);
-  assertRefusal(program, {SDL_VIDEODRIVER: "offscreen"}, /no display/);
-  assertRefusal(program, {DISPLAY: await startDisplay(t), LIBGL_DRIVERS_PATH: "/none"}, /no usable graphics/);
+  assertRefusal(t, "make", {PATH}, /no display.*make web/, {args: ["play"], cwd: join(build, "..")});
+  assertRefusal(t, program, {}, /no display.*make web/);
+  assertRefusal(t, program, {SDL_VIDEODRIVER: "offscreen"}, /no display/);
+  assertRefusal(t, program, {DISPLAY: await startDisplay(t), LIBGL_DRIVERS_PATH: "/none"}, /no usable graphics/);
   for (const name of ["mistide", "drive"]) {
     const folder = scratch(t);
     copyFileSync(join(build, name), join(folder, name));
-    assertRefusal(join(folder, name), {}, /package .* is missing/);
+    assertRefusal(t, join(folder, name), {}, /package .* is missing/);
     writeFileSync(join(folder, "mistide.pak"), "MISTIDE1 and then rubbish");
-    assertRefusal(join(folder, name), {}, /package .* is damaged/);
+    assertRefusal(t, join(folder, name), {}, /package .* is damaged/);
   }
 });
 
