@@ -17,20 +17,26 @@ std::string repeated(std::string_view piece, int count) {
     return text;
 }
 
-/// The line and reason of the refusal; empty when the story passes.
-std::string verdict(const std::string& source) {
+const platform::Package& package() {
     static const platform::Package package = [] {
         platform::Package baked;
         baked.mount(bake::readFile(MISTIDE_PACKAGE_FOLDER "/mistide.pak"));
         return baked;
     }();
+    return package;
+}
+
+/// The line and reason of the refusal; empty when the text passes.
+std::string verdict(const std::string& source, auto check) {
     try {
-        bake::checkStory(source, package);
+        check(source, package());
     } catch (const platform::SourceError& error) {
         return std::to_string(error.line) + ": " + error.what();
     }
     return "";
 }
+
+std::string verdict(const std::string& source) { return verdict(source, bake::checkStory); }
 
 TEST(StoryCheck, RefusesWithTheLine) {
     const std::pair<std::string, std::string> cases[] = {
@@ -64,6 +70,16 @@ TEST(StoryCheck, RefusesWithTheLine) {
         EXPECT_THAT(verdict(source), HasSubstr(refusal)) << source;
     }
     EXPECT_EQ(verdict("[before]\n妖精队长：" + repeated("雾", 60)), "");
+}
+
+TEST(StoryCheck, HoldsThePrologueLineByLineAgainstItsField) {
+    const auto verdictOf = [](const std::string& text) {
+        return verdict(text, bake::checkPrologue);
+    };
+    EXPECT_EQ(verdictOf(bake::readFile(MISTIDE_ASSETS "/story/prologue.txt")), "");
+    EXPECT_EQ(verdictOf("雾\n\n" + repeated("雾", 24)), "");
+    EXPECT_EQ(verdictOf("雾\n\n" + repeated("雾", 34)), "3: the line is too long for the prologue");
+    EXPECT_EQ(verdictOf(repeated("雾\n", 60)), "61: the prologue is too long for its field");
 }
 
 TEST(StoryCheck, ReadsTheArgumentsOfOps) {

@@ -166,6 +166,8 @@ private:
         for (const fs::path& story : filesUnder(assets_ / "story", ".story")) {
             whileReading(story, [&] { checkStory(readFile(story), package); });
         }
+        const fs::path prologue = assets_ / "story/prologue.txt";
+        whileReading(prologue, [&] { checkPrologue(readFile(prologue), package); });
     }
 
     fs::path project_;

@@ -67,7 +67,40 @@ private:
     Timeline narrowerBox_;
 };
 
+/// The field `t` of the clip that `QianYan` holds in place as `mc`.
+std::optional<Placement> prologueField(const Package& package) {
+    for (const Placement& holder : timeline(package, "QianYan").placements) {
+        if (holder.name != "mc" || holder.kind != Placement::Kind::Clip) continue;
+        for (const Placement& placed : timeline(package, holder.source).placements) {
+            if (placed.name == "t" && placed.size) return placed;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+void checkPrologue(std::string_view source, const Package& package) {
+    const Font font(package.get("font"));
+    const std::optional<Placement> field = prologueField(package);
+    if (!field) throw SourceError(1, "the prologue's clip has no field mc.t");
+    // Each line is set on a line of its own, centred; one that wrapped would break its stanza.
+    const Point oneLine{field->size->x, field->style.fontSize * 4};
+    int number = 0;
+    for (size_t begin = 0; begin <= source.size();) {
+        const size_t end = std::min(source.find('\n', begin), source.size());
+        ++number;
+        const TextLayout laid =
+            font.layOut(source.substr(begin, end - begin), oneLine, field->style);
+        if (laid.lines > 1 || laid.fontSize < field->style.fontSize) {
+            throw SourceError(number, "the line is too long for the prologue");
+        }
+        begin = end + 1;
+    }
+    if (font.layOut(source, *field->size, field->style).fontSize < field->style.fontSize) {
+        throw SourceError(number, "the prologue is too long for its field");
+    }
+}
 
 void checkStory(std::string_view source, const Package& package) {
     const Checker checker(package);
