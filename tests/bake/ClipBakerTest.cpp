@@ -66,6 +66,8 @@ TEST(ClipBaker, MistakesNameTheirFileAndLine) {
         {R"(]}, "B": {"use": "_T"}, "_T": {"use": "_T", "children": [)",
          "a.json:2: B: _T contains itself"},
         {R"({"pic" "dot"})", "a.json:2:"},
+        {R"({"frames": 2, "scripts": {"2": "stop holdBatle"}, "children": []})",
+         "a.json:2: A: no frame script is named holdBatle"},
     };
     for (const auto& mistake : mistakes) {
         EXPECT_THAT([&] { bakeText("{\"A\": {\"children\": [\n" + mistake.first + "]}}"); },

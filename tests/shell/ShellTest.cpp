@@ -2,6 +2,7 @@
 #include "game/Gd.h"
 #include "game/SL.h"
 #include "game/Sounds.h"
+#include "game/clips/FrameScripts.h"
 #include "game/plots/Plot.h"
 #include "platform/Baked.h"
 #include "platform/Timeline.h"
@@ -165,6 +166,8 @@ TEST_F(ShellTest, EveryMapHasAPictureOfItsGridsSize) {
 }
 
 TEST_F(ShellTest, EveryFrameScriptThatAClipNamesIsDefined) {
+    // The bake lets a clip name these and no others.
+    for (const std::string_view name : kFrameScripts) EXPECT_TRUE(Clip::isScript(name)) << name;
     int asked = 0;
     for (const std::string& name : platform::package().list(platform::Timeline::kFolder)) {
         for (const auto& script : platform::baked<platform::Timeline>(name).scripts) {

@@ -4,6 +4,7 @@
 
 #include "bake/clips/Motion.h"
 #include "bake/clips/Templates.h"
+#include "game/clips/FrameScripts.h"
 #include "platform/Archive.h"
 
 namespace bake {
@@ -175,8 +176,13 @@ private:
 
     void readScripts(const Json& scripts) {
         for (const auto& [frame, names] : scripts.items()) {
-            std::istringstream words(names.get<std::string>());
+            const std::string list = names.get<std::string>();
+            std::istringstream words(list);
             for (std::string name; words >> name;) {
+                if (std::find(std::begin(kFrameScripts), std::end(kFrameScripts), name) ==
+                    std::end(kFrameScripts)) {
+                    throw ClipError{"no frame script is named " + name, list};
+                }
                 timeline_.scripts.push_back({frameNamed(frame), name});
             }
         }
