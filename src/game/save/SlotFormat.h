@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
@@ -30,6 +31,7 @@ struct Limits {
 enum class Blank { EmptyText, Null };
 
 // The limits are far wider than play needs, yet no sum overflows; the rules cap their own products.
+// The writer keeps every value within them, so that the game always reads back what it wrote.
 inline constexpr Limits kCharacter{0, Rw::kCharacters - 1};
 inline constexpr Limits kTemplate{0, 29};
 inline constexpr Limits kStorageRows{0, 9999};
@@ -44,9 +46,16 @@ inline constexpr Limits kPoints{0, 20'000'000};
 inline constexpr Limits kTotal{0, 1'000'000'000};
 inline constexpr Limits kScore{-kTotal.max, kTotal.max};
 inline constexpr Limits kEvent{-9999, 9999};
-inline constexpr Limits kRound{1, 9999};
+inline constexpr Limits kRound{1, 9999};         ///< Of a field, or of a round's script.
+inline constexpr Limits kRounds{1, kTotal.max};  ///< Of the battle.
 inline constexpr Limits kAnimation{0, 67};
 inline constexpr Limits kFieldType{0, 1};
+/// Of the lists of aims, of the lines of an objective and of a text, in bytes.
+inline constexpr Limits kAims{0, 999};
+inline constexpr Limits kAimLines{0, 8};
+inline constexpr size_t kLongestText = 300;
+/// A list of done events and rounds holds a place for each up to the highest.
+inline constexpr int kMarkPlaces = std::max(kRound.max, kEvent.max) + 1;
 
 // By the value of their enum.
 template <size_t N>
@@ -250,7 +259,7 @@ void progressKeys(auto io, auto& slot) {
     io["mota"].flag(slot.mota);
     io["xzc"].flag(slot.xzc);
     io["money"].number(slot.money, kTotal);
-    io["round"].number(slot.round, kRound);
+    io["round"].number(slot.round, kRounds);
 }
 
 void stageKeys(auto io, auto& slot) {

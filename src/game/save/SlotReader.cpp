@@ -12,7 +12,6 @@ using Json = nlohmann::json;
 namespace {
 
 constexpr int kDeepestNesting = 32;
-constexpr size_t kLongestText = 300;  // In bytes.
 
 /// Follows the format's description to take a value from its place in the JSON. It tests every
 /// type before it reads, notes the first key that fails and carries on harmlessly after that. A
@@ -76,7 +75,7 @@ public:
     }
     /// What is not a list is no aim, and is passed over.
     void aims(auto& values, auto describe) {
-        if (!row({0, 999})) return;
+        if (!row(kAims)) return;
         for (int i = 0; i < std::ssize(place_); ++i) {
             if (place_[i].is_array()) describe(at(i), values.emplace_back());
         }
@@ -108,7 +107,7 @@ public:
 
     void lines(std::vector<std::string>& values) {
         if (place_ == "") return;
-        list(values, {0, 8}, [](Reader line, std::string& value) { line.text(value); });
+        list(values, kAimLines, [](Reader line, std::string& value) { line.text(value); });
     }
 
     void shape(WeaponShape& shape) {
@@ -127,7 +126,7 @@ public:
     }
 
     void marks(std::set<int>& done) {
-        if (!row({0, std::max(kRound.max, kEvent.max) + 1})) return;
+        if (!row({0, kMarkPlaces})) return;
         for (int position = 0; position < std::ssize(place_); ++position) {
             const Json& mark = place_[position];
             if (mark == 1) done.insert(position);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "game/save/SlotFormat.h"
 #include "game/save/SlotJson.h"
 #include "game/save/SlotText.h"
@@ -7,7 +10,16 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-/// Follows the format's description to put a value into its place in the JSON.
+/// The longest start of UTF-8 text that holds at most `bytes` and breaks no character.
+std::string_view cut(std::string_view text, size_t bytes) {
+    if (text.size() <= bytes) return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return text.substr(0, bytes);
+}
+
+/// Follows the format's description to put a value into its place in the JSON. A value beyond the
+/// format's limits is written as the nearest that the reader takes, and a list as long as it may
+/// be.
 class Writer {
 public:
     explicit Writer(Json& place) : place_(place) {}
@@ -22,19 +34,29 @@ public:
     Writer at(int column) { return Writer(place_[column]); }
     bool has(auto, bool written) { return written; }
 
-    void number(auto value, Limits) { place_ = static_cast<int>(value); }
+    void number(auto value, Limits limits) {
+        place_ = std::clamp(static_cast<int>(value), limits.min, limits.max);
+    }
     void flag(bool value) { place_ = value; }
-    void text(std::string_view value) { place_ = value; }
+    void text(std::string_view value) { place_ = cut(value, kLongestText); }
     void word(auto value, const auto& words) { text(words[static_cast<size_t>(value)]); }
     void unread(const auto& value) { place_ = value; }
 
-    void array(const auto& values, auto describe) {
+    void array(const auto& values, auto describe, size_t most = SIZE_MAX) {
         place_ = Json::array();
-        for (const auto& value : values) describe(Writer(place_.emplace_back()), value);
+        for (const auto& value : values) {
+            if (place_.size() == most) break;
+            describe(Writer(place_.emplace_back()), value);
+        }
     }
-    void list(const auto& values, Limits, auto describe) { array(values, describe); }
-    void aims(const auto& values, auto describe) { array(values, describe); }
-    void flags(const std::vector<bool>& values) { place_ = values; }
+    void list(const auto& values, Limits lengths, auto describe) {
+        array(values, describe, lengths.max);
+    }
+    void aims(const auto& values, auto describe) { list(values, kAims, describe); }
+    void flags(const std::vector<bool>& values) {
+        place_ = values;
+        if (place_.size() > kFew.max) place_.erase(place_.begin() + kFew.max, place_.end());
+    }
 
     void unless(Blank blank, const auto& value, auto describe) {
         if (value) return describe(*this, *value);
@@ -47,32 +69,37 @@ public:
         if (value) describe(at(column), *value);
     }
 
-    void flight(int value) { place_ = value == 0 ? Json("") : Json(value); }
+    void flight(int value) { value == 0 ? text("") : number(value, {-1, 1}); }
 
     void lines(const std::vector<std::string>& values) {
-        place_ = values.empty() ? Json("") : Json(values);
+        if (values.empty()) return text("");
+        list(values, kAimLines, [](Writer line, const std::string& value) { line.text(value); });
     }
 
     void shape(WeaponShape shape) {
+        const int size = std::clamp(shape.size, kSteps.min, kSteps.max);
         switch (shape.kind) {
             case WeaponShape::Single: place_ = -1; break;
             case WeaponShape::WholeRange: place_ = Json::array({-1}); break;
-            case WeaponShape::Burst: place_ = Json::array({-1, shape.size}); break;
-            case WeaponShape::Band: place_ = Json::array({shape.size}); break;
+            case WeaponShape::Burst: place_ = Json::array({-1, size}); break;
+            case WeaponShape::Band: place_ = Json::array({size}); break;
         }
     }
 
     void marks(const std::set<int>& done) {
         place_ = Json::array();
         for (const int position : done) {
+            if (position < 0 || position >= kMarkPlaces) continue;
             while (std::ssize(place_) < position) place_.push_back("");
             place_.push_back(1);
         }
     }
 
     void note(const decltype(Plot::re)& re) {
-        if (const auto* number = std::get_if<int>(&re)) place_ = *number;
-        if (const auto* numbers = std::get_if<std::vector<int>>(&re)) place_ = *numbers;
+        if (const auto* number = std::get_if<int>(&re)) this->number(*number, kEvent);
+        if (const auto* numbers = std::get_if<std::vector<int>>(&re)) {
+            list(*numbers, kFew, numberIn(kEvent));
+        }
     }
 
 private:

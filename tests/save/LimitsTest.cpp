@@ -1,0 +1,134 @@
+#include <climits>
+
+#include "game/save/SlotFormat.h"
+#include "game/save/SlotText.h"
+#include "save/SaveTest.h"
+
+namespace {
+
+using namespace slot_format;
+
+/// Where `Stretch` puts every number of a slot.
+enum class Reach { AtMin, AtMax, Below, Above };
+
+/// Follows the format's description, as the writer and the reader do, to fill a slot with values at
+/// or past every limit: each number, and each list of a hundred places or fewer as long as it may
+/// be, or one longer. Texts are longer than the reader takes.
+class Stretch {
+public:
+    explicit Stretch(Reach reach) : reach_(reach) {}
+
+    void object() {}
+    bool row(Limits) { return true; }
+    Stretch operator[](const char*) { return *this; }
+    Stretch at(int) { return *this; }
+    bool has(auto, bool) { return true; }
+
+    template <class Number>
+    void number(Number& value, Limits limits) {
+        const long long wanted = reach_ == Reach::AtMin   ? limits.min
+                                 : reach_ == Reach::Below ? limits.min - 1LL
+                                 : reach_ == Reach::AtMax ? limits.max
+                                                          : limits.max + 1LL;
+        value =
+            static_cast<Number>(static_cast<int>(std::clamp<long long>(wanted, INT_MIN, INT_MAX)));
+    }
+    void flag(bool& value) { value = true; }
+    void text(std::string& value) {
+        value.clear();
+        while (value.size() <= kLongestText) value += "雾";
+    }
+    void word(auto&, const auto&) {}
+    void unread(const auto&) {}
+
+    void array(auto& values, auto describe) {
+        for (auto& value : values) describe(*this, value);
+    }
+    void list(auto& values, Limits lengths, auto describe) {
+        values.resize(lengthFor(lengths));
+        array(values, describe);
+    }
+    void aims(auto& values, auto describe) { list(values, kAims, describe); }
+    void flags(std::vector<bool>& values) { values.assign(lengthFor(kFew), true); }
+
+    void unless(Blank, auto& value, auto describe) { describe(*this, value.emplace()); }
+    void unless(auto, auto& value, auto describe) { describe(*this, value.emplace()); }
+
+    void flight(int& value) { number(value, {-1, 1}); }
+    void lines(std::vector<std::string>& values) {
+        list(values, kAimLines, [](Stretch line, std::string& value) { line.text(value); });
+    }
+    void shape(WeaponShape& shape) {
+        shape.kind = WeaponShape::Burst;
+        number(shape.size, kSteps);
+    }
+    void marks(std::set<int>& done) { done = {-1, 0, 2, kMarkPlaces - 1, kMarkPlaces}; }
+    void note(decltype(Plot::re)& re) {
+        list(re.emplace<std::vector<int>>(), kFew,
+             [this](Stretch, int& value) { number(value, kEvent); });
+    }
+
+private:
+    size_t lengthFor(Limits lengths) const {
+        const bool past = reach_ == Reach::Above;
+        if (lengths.max > 100) return 2;
+        return static_cast<size_t>(lengths.max + (past ? 1 : 0));
+    }
+
+    Reach reach_;
+};
+
+SaveSlot stretched(Reach reach) {
+    SaveSlot slot;
+    slotKeys(Stretch(reach), slot);
+    slot.saved = 1;
+    return slot;
+}
+
+/// The reader passes over `pl_index`, which the writer takes from the units as they are, and gives
+/// every slot a snapshot, empty or not.
+Json comparable(std::string_view text) {
+    Json json = Json::parse(text);
+    json.erase("pl_index");
+    json.erase("ss");
+    return json;
+}
+
+TEST(SlotLimits, WhatTheWriterWritesTheReaderTakesBackWhole) {
+    for (const Reach reach : {Reach::AtMin, Reach::AtMax, Reach::Below, Reach::Above}) {
+        SCOPED_TRACE(static_cast<int>(reach));
+        const SaveSlot slot = stretched(reach);
+        const std::string written = writeSlot(slot);
+        const MemorySlot read = readSlot(written);
+        ASSERT_EQ(read.damage, std::nullopt);
+        EXPECT_EQ(comparable(writeSlot(read.slot)), comparable(written));
+
+        const bool high = reach == Reach::AtMax || reach == Reach::Above;
+        EXPECT_EQ(read.slot.round, high ? kRounds.max : kRounds.min);
+        EXPECT_EQ(read.slot.kill, high ? 99'999 : 0);
+        ASSERT_FALSE(read.slot.t_rw.empty());
+        EXPECT_EQ(read.slot.t_rw.back().level, high ? 9999 : 0);
+        if (high) {
+            EXPECT_EQ(read.slot.t_rw.size(), static_cast<size_t>(Rw::kCharacters));
+            EXPECT_EQ(read.slot.t_rw.back().wp.size(), 5u);
+            EXPECT_EQ(read.slot.aim_done.front(), (std::set{0, 2, kMarkPlaces - 1}));
+            EXPECT_LE(read.slot.nowStageName.size(), kLongestText);
+        }
+    }
+}
+
+class SlotLimitsInPlay : public SaveTest {};
+
+TEST_F(SlotLimitsInPlay, ABattleInItsTenThousandthRoundResumesFromItsAutosave) {
+    toBattle(1);
+    Main::round = 10'000;
+    Game::sl->autoSave();
+    reopenStore();
+    make<SL_MC>(SL_MC::Load);
+    EXPECT_THAT(textOf("SL_MC.b1.m"), testing::HasSubstr("第10000回合"));
+    confirm(1);
+    untilLoaded();
+    EXPECT_EQ(Main::round, 10'000);
+}
+
+}  // namespace
