@@ -414,8 +414,10 @@ test("a failed download, a damaged package and a lack of WebGL are told in plain
   }
 });
 
-test("the package is 25 MB at most, and the folder 28", () => {
+// The music runs two minutes a track before it repeats, and the maps reach past their edges.
+test("the package is 29 MB at most, and the folder 30", () => {
   const size = name => statSync(join(folder, name)).size;
-  assert.ok(size("mistide.pak") <= 25e6);
-  assert.ok(readdirSync(folder).reduce((sum, name) => sum + size(name), 0) <= 28e6);
+  assert.ok(size("mistide.pak") <= 29e6, `the package is ${size("mistide.pak")} bytes`);
+  const whole = readdirSync(folder).reduce((sum, name) => sum + size(name), 0);
+  assert.ok(whole <= 30e6, `the folder is ${whole} bytes`);
 });
