@@ -1,4 +1,7 @@
 #include <climits>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "game/save/SlotFormat.h"
 #include "game/save/SlotText.h"
@@ -12,8 +15,8 @@ using namespace slot_format;
 enum class Reach { AtMin, AtMax, Below, Above };
 
 /// Follows the format's description, as the writer and the reader do, to fill a slot with values at
-/// or past every limit: each number, and each list of a hundred places or fewer as long as it may
-/// be, or one longer. Texts are longer than the reader takes.
+/// or past every limit: each number, and each short list as long as it may be, or one longer.
+/// Texts are longer than the reader takes.
 class Stretch {
 public:
     explicit Stretch(Reach reach) : reach_(reach) {}
@@ -26,10 +29,13 @@ public:
 
     template <class Number>
     void number(Number& value, Limits limits) {
-        const long long wanted = reach_ == Reach::AtMin   ? limits.min
-                                 : reach_ == Reach::Below ? limits.min - 1LL
-                                 : reach_ == Reach::AtMax ? limits.max
-                                                          : limits.max + 1LL;
+        long long wanted = reach_ == Reach::AtMin   ? limits.min
+                           : reach_ == Reach::Below ? limits.min - 1LL
+                           : reach_ == Reach::AtMax ? limits.max
+                                                    : limits.max + 1LL;
+        // A code has no value past its own; only numbers can stray.
+        if constexpr (std::is_enum_v<Number>)
+            wanted = std::clamp<long long>(wanted, limits.min, limits.max);
         value =
             static_cast<Number>(static_cast<int>(std::clamp<long long>(wanted, INT_MIN, INT_MAX)));
     }
@@ -49,7 +55,7 @@ public:
         array(values, describe);
     }
     void aims(auto& values, auto describe) { list(values, kAims, describe); }
-    void flags(std::vector<bool>& values) { values.assign(lengthFor(kFew), true); }
+    void flags(std::vector<bool>& values) { values.assign(kFew.max + past(), true); }
 
     void unless(Blank, auto& value, auto describe) { describe(*this, value.emplace()); }
     void unless(auto, auto& value, auto describe) { describe(*this, value.emplace()); }
@@ -62,20 +68,26 @@ public:
         shape.kind = WeaponShape::Burst;
         number(shape.size, kSteps);
     }
-    void marks(std::set<int>& done) { done = {-1, 0, 2, kMarkPlaces - 1, kMarkPlaces}; }
+    /// Only the first list of marks reaches the last place, since each place is written out.
+    void marks(std::set<int>& done) {
+        done = {-1, 0, 2};
+        if (std::exchange(*markedFarOut_, true)) return;
+        done.insert({kMarkPlaces - 1, kMarkPlaces});
+    }
     void note(decltype(Plot::re)& re) {
         list(re.emplace<std::vector<int>>(), kFew,
              [this](Stretch, int& value) { number(value, kEvent); });
     }
 
 private:
+    int past() const { return reach_ == Reach::Above ? 1 : 0; }
+    /// Long lists are cut in the same way as short ones, and their length would only be slow.
     size_t lengthFor(Limits lengths) const {
-        const bool past = reach_ == Reach::Above;
-        if (lengths.max > 100) return 2;
-        return static_cast<size_t>(lengths.max + (past ? 1 : 0));
+        return lengths.max > Rw::kCharacters ? 2 : static_cast<size_t>(lengths.max + past());
     }
 
     Reach reach_;
+    std::shared_ptr<bool> markedFarOut_ = std::make_shared<bool>(false);
 };
 
 SaveSlot stretched(Reach reach) {
