@@ -3,13 +3,36 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 namespace {
 
+/// Indexes `kFamilies`.
+enum class Family {
+    Blade,
+    Fist,
+    Staff,
+    Shield,
+    Gun,
+    Cannon,
+    Laser,
+    Thrown,
+    Fire,
+    Ice,
+    Thunder,
+    Poison,
+    Wave,
+    Music,
+    Holy,
+    Curse,
+    Claw,
+    Bomb,
+    Summon,
+    Count
+};
+
 // clang-format off
-constexpr std::array kFamilies{
+constexpr std::array<BlowFamily, static_cast<size_t>(Family::Count)> kFamilies{{
     BlowFamily{"blade",   "BlowBlade",   ""},
     BlowFamily{"fist",    "BlowFist",    ""},
     BlowFamily{"staff",   "BlowStaff",   ""},
@@ -29,44 +52,39 @@ constexpr std::array kFamilies{
     BlowFamily{"claw",    "BlowClaw",    ""},
     BlowFamily{"bomb",    "BlowBomb",    "LaunchThrown"},
     BlowFamily{"summon",  "BlowSummon",  "LaunchSummon"},
-};
+}};
 // clang-format on
 
-const BlowFamily& named(std::string_view name) {
-    for (const BlowFamily& family : kFamilies) {
-        if (family.name == name) return family;
-    }
-    throw std::logic_error("no such family of blows");
-}
+const BlowFamily& of(Family family) { return kFamilies[static_cast<size_t>(family)]; }
+
+using enum Family;
 
 /// By animation id, as the host's frames hold them.
-const std::map<int, std::string_view> kByAnimation{
-    {1, "poison"},  {2, "fist"},     {4, "fire"},     {5, "ice"},     {6, "laser"},
-    {7, "bomb"},    {8, "bomb"},     {9, "holy"},     {10, "bomb"},   {11, "bomb"},
-    {12, "ice"},    {13, "ice"},     {14, "fire"},    {15, "fire"},   {16, "curse"},
-    {17, "curse"},  {18, "curse"},   {19, "curse"},   {20, "gun"},    {21, "gun"},
-    {22, "gun"},    {23, "music"},   {24, "curse"},   {25, "holy"},   {26, "holy"},
-    {28, "bomb"},   {29, "thrown"},  {30, "bomb"},    {32, "gun"},    {33, "poison"},
-    {34, "curse"},  {35, "fire"},    {36, "fire"},    {37, "laser"},  {38, "ice"},
-    {39, "ice"},    {40, "fire"},    {41, "fist"},    {42, "bomb"},   {43, "claw"},
-    {44, "fire"},   {45, "fist"},    {46, "fire"},    {47, "summon"}, {48, "thrown"},
-    {49, "thrown"}, {50, "gun"},     {52, "poison"},  {53, "blade"},  {54, "summon"},
-    {57, "cannon"}, {58, "thunder"}, {59, "thunder"}, {60, "laser"},  {61, "thunder"},
-    {62, "wave"},   {63, "thrown"},  {64, "blade"},   {65, "fist"},   {66, "wave"},
-    {67, "holy"},
+const std::map<int, Family> kByAnimation{
+    {1, Poison},   {2, Fist},    {4, Fire},    {5, Ice},      {6, Laser},    {7, Bomb},
+    {8, Bomb},     {9, Holy},    {10, Bomb},   {11, Bomb},    {12, Ice},     {13, Ice},
+    {14, Fire},    {15, Fire},   {16, Curse},  {17, Curse},   {18, Curse},   {19, Curse},
+    {20, Gun},     {21, Gun},    {22, Gun},    {23, Music},   {24, Curse},   {25, Holy},
+    {26, Holy},    {28, Bomb},   {29, Thrown}, {30, Bomb},    {32, Gun},     {33, Poison},
+    {34, Curse},   {35, Fire},   {36, Fire},   {37, Laser},   {38, Ice},     {39, Ice},
+    {40, Fire},    {41, Fist},   {42, Bomb},   {43, Claw},    {44, Fire},    {45, Fist},
+    {46, Fire},    {47, Summon}, {48, Thrown}, {49, Thrown},  {50, Gun},     {52, Poison},
+    {53, Blade},   {54, Summon}, {57, Cannon}, {58, Thunder}, {59, Thunder}, {60, Laser},
+    {61, Thunder}, {62, Wave},   {63, Thrown}, {64, Blade},   {65, Fist},    {66, Wave},
+    {67, Holy},
 };
 
 /// Weapons that share an animation with others but not their sound; a character's own, or anyone's.
 struct Override {
     std::string_view weapon;
-    std::string_view family;
+    Family family;
     std::optional<int> character;
 };
 
 const Override kByWeapon[]{
-    {"重击", "blade"},   {"菜刀", "blade"},     {"巨斧", "blade"},  {"绞杀", "staff"},
-    {"挥击", "holy", 0}, {"挥击", "blade"},     {"盾击", "shield"}, {"巨爪", "claw"},
-    {"巨吻", "claw"},    {"暗影之吻", "curse"}, {"次声波", "wave"},
+    {"重击", Blade},   {"菜刀", Blade},     {"巨斧", Blade},  {"绞杀", Staff},
+    {"挥击", Holy, 0}, {"挥击", Blade},     {"盾击", Shield}, {"巨爪", Claw},
+    {"巨吻", Claw},    {"暗影之吻", Curse}, {"次声波", Wave},
 };
 
 const std::vector<int> kSounded = [] {
@@ -80,10 +98,10 @@ const std::vector<int> kSounded = [] {
 const BlowFamily* blowFamilyOf(int animation, std::string_view weapon, int character) {
     for (const Override& override : kByWeapon) {
         const bool whose = !override.character || override.character == character;
-        if (override.weapon == weapon && whose) return &named(override.family);
+        if (override.weapon == weapon && whose) return &of(override.family);
     }
     const auto found = kByAnimation.find(animation);
-    return found == kByAnimation.end() ? nullptr : &named(found->second);
+    return found == kByAnimation.end() ? nullptr : &of(found->second);
 }
 
 std::span<const BlowFamily> blowFamilies() { return kFamilies; }
