@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <set>
 
 #include "fight/FightTest.h"
@@ -10,10 +11,19 @@ namespace {
 /// "sound.BlowFire" for the asset BlowFire.
 std::string heardAs(std::string_view asset) { return cat("sound.", asset); }
 
+using Heard = std::multimap<std::string, int>;
+
+/// The frame on which a sound was first asked for.
+std::optional<int> firstFrame(const Heard& heard, const std::string& sound) {
+    const auto found = heard.lower_bound(sound);  // Equal keys keep their order.
+    if (found == heard.end() || found->first != sound) return std::nullopt;
+    return found->second;
+}
+
 class Blows : public FightTest {
 protected:
     /// The frame of each sound that the striker's selected weapon asks for, from the scene's start.
-    std::multimap<std::string, int> attack(Rw& striker, Rw& target) {
+    Heard attack(Rw& striker, Rw& target) {
         game.takeSounds();
         const WeaponShape::Kind shape = striker.weapon().wpMap.kind;
         if (shape == WeaponShape::Single) {
@@ -23,7 +33,7 @@ protected:
             begin<MapBeatMC>(striker, Units{&target},
                              hasCentre ? std::optional(target.cell()) : std::nullopt);
         }
-        std::multimap<std::string, int> heard;
+        Heard heard;
         int frame = 0;
         until([&] {
             for (std::string& sound : game.takeSounds()) heard.emplace(std::move(sound), frame);
@@ -103,14 +113,14 @@ TEST_F(Blows, EveryWeaponIsHeardWhereItLandsBeforeTheBodyIsHit) {
             const auto heard = attack(striker, foe);
 
             ASSERT_EQ(heard.count("击中"), 1);
-            const int hit = heard.find("击中")->second;
-            const auto landing = heard.find(heardAs(family.landing));
-            ASSERT_NE(landing, heard.end());
-            EXPECT_LE(landing->second, hit);
-            EXPECT_GE(landing->second, hit - 30) << "lands a second before the blow resolves";
-            const auto launch = heard.find(heardAs(family.launch));
-            if (launch != heard.end()) {
-                EXPECT_LT(launch->second, landing->second);
+            const int hit = *firstFrame(heard, "击中");
+            const std::optional<int> landing = firstFrame(heard, heardAs(family.landing));
+            ASSERT_TRUE(landing);
+            EXPECT_LE(*landing, hit);
+            EXPECT_GE(*landing, hit - 30) << "lands a second before the blow resolves";
+            const std::optional<int> launch = firstFrame(heard, heardAs(family.launch));
+            if (launch) {
+                EXPECT_LT(*launch, *landing);
             }
             for (const auto& [sound, frame] : heard) {
                 const bool ours = sound == heardAs(family.landing) ||
