@@ -91,6 +91,12 @@ void Sounds::f_sound(std::string_view name) {
         {.volume = bgsVolume_, .startMilliseconds = effect->second.startMilliseconds});
 }
 
+void Sounds::f_effect(std::string_view asset) {
+    const std::string name = cat("sound.", asset);
+    if (observer) observer(name);
+    platform::playSound(name, {.volume = bgsVolume_});
+}
+
 void Sounds::playVoice(std::string_view name) {
     for (int character = 0; character < Rw::kCharacters; ++character) {
         const Voice& voice = kVoices[character];

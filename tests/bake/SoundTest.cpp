@@ -90,7 +90,41 @@ TEST(Sound, MistakesInRecipesNameTheirLine) {
     const auto effects = [](const auto& lines) { renderEffects(lines, MISTIDE_SOUND_FONT); };
     expectMistake("effect A\n// low\ntone hz=100", 3, "'for'", effects);
     expectMistake("effect A\neffect B\ntone hz=100 for=50", 1, "no layers", effects);
+    expectMistake("effect A\ncrackle hz=100 for=50", 2, "'rate'", effects);
+    expectMistake("effect A\nhum hz=100 for=50", 2, "'buzz'", effects);
     expectMistake("speaker a_ hz=200 bright=1\ncall q:50 tune=0", 2, "unknown phone", renderVoices);
+}
+
+TEST(Sound, ACrackleIsAsDenseAndABuzzThrobsAsOftenAsTheySay) {
+    const auto render = [](const std::string& layer) {
+        return renderEffects(linesOf("effect A\n" + layer + " for=1000 fall=0"), MISTIDE_SOUND_FONT)
+            .front()
+            .audio.front();
+    };
+    // Whether each 10 ms of the sound is nearly silent.
+    const auto quietStretches = [](const Samples& sound) {
+        const size_t block = kSampleRate / 100;
+        std::vector<double> powers;
+        for (size_t start = 0; start + block <= sound.size(); start += block) {
+            double power = 0;
+            for (size_t i = start; i < start + block; ++i) power += sound[i] * sound[i];
+            powers.push_back(power);
+        }
+        const double loudest = *std::max_element(powers.begin(), powers.end());
+        std::vector<bool> quiet;
+        for (double power : powers) quiet.push_back(power < loudest / 100);
+        return quiet;
+    };
+    const auto share = [](const std::vector<bool>& quiet) {
+        return 1.0 * std::count(quiet.begin(), quiet.end(), true) / quiet.size();
+    };
+    EXPECT_GT(share(quietStretches(render("crackle hz=3000 q=4 rate=10"))), 0.8);
+    EXPECT_LT(share(quietStretches(render("crackle hz=3000 q=4 rate=1000"))), 0.05);
+
+    const std::vector<bool> quiet = quietStretches(render("buzz hz=200 throb=8"));
+    int dips = 0;
+    for (size_t i = 1; i < quiet.size(); ++i) dips += quiet[i] && !quiet[i - 1];
+    EXPECT_EQ(dips, 8);
 }
 
 TEST(Sound, ALoopIsExactlyItsBarsAndRingsOnAcrossItsSeam) {

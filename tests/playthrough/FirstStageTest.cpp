@@ -1,5 +1,7 @@
 // The road of a new player, with the party as the game gives it.
 
+#include <set>
+
 #include "game/effect/Arrow.h"
 #include "playthrough/ScriptedPlayer.h"
 
@@ -41,6 +43,35 @@ TEST_P(FirstStageAs, ItIsWonByFollowingTheArrow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WarriorAndPriest, FirstStageAs, testing::Values(0, 4));
+
+class FirstBlowAs : public FirstStage, public testing::WithParamInterface<int> {};
+
+// The arrow's weapon: the thunder sword, gun, arc, the shield's shock wave and the priest's staff.
+TEST_P(FirstBlowAs, TheTutorialsBlowIsHeardAsTheJobsWeapon) {
+    const std::array<std::string, 5> kLandings{"sound.BlowBlade", "sound.BlowGun",
+                                               "sound.BlowThunder", "sound.BlowWave",
+                                               "sound.BlowHoly"};
+    ASSERT_EQ(std::set(kLandings.begin(), kLandings.end()).size(), kLandings.size());
+    newGame(GetParam());
+    ASSERT_TRUE(untilMove());
+    followArrow({0, 24});
+    followArrow();
+    followArrow();
+    followArrow({0, -10});
+    game.takeSounds();
+    followArrow();
+    ASSERT_TRUE(untilMove());
+    // Up to the imp's counter, which the second "对战" opens.
+    const std::vector<std::string> heard = game.takeSounds();
+    const auto counter = std::find(std::ranges::find(heard, "对战") + 1, heard.end(), "对战");
+    std::set<std::string> blows;
+    std::copy_if(heard.begin(), counter, std::inserter(blows, blows.end()),
+                 [](const std::string& sound) { return sound.starts_with("sound.Blow"); });
+    EXPECT_THAT(blows, testing::ElementsAre(kLandings[GetParam()]));
+    EXPECT_THAT(std::vector(heard.begin(), counter), testing::Contains("击中"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryJob, FirstBlowAs, testing::Range(0, 5));
 
 TEST_F(FirstStage, ItIsLostByNeverStrikingBackAndLeavesTheTitleAsItWas) {
     toTitle();

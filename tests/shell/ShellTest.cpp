@@ -3,6 +3,7 @@
 #include "game/SL.h"
 #include "game/Sounds.h"
 #include "game/clips/FrameScripts.h"
+#include "game/fight/Blows.h"
 #include "game/plots/Plot.h"
 #include "platform/Baked.h"
 #include "platform/Timeline.h"
@@ -134,6 +135,17 @@ TEST_F(ShellTest, MusicRestartsOnlyAfterSilenceAndVoicesNeedVolume) {
     Sounds::f_sound("解锁");
     EXPECT_EQ(recorder.last.volume, 0);
     EXPECT_EQ(recorder.last.startMilliseconds, 200);
+    heard();
+
+    // A weapon's own sound goes by its asset, and the effects' switch holds for it as well.
+    game.takeSounds();
+    Sounds::f_effect("BlowFire");
+    EXPECT_THAT(heard(), ElementsAre("sound.BlowFire"));
+    EXPECT_EQ(recorder.last.volume, 0);
+    EXPECT_THAT(game.takeSounds(), ElementsAre("sound.BlowFire"));
+    Sounds::setBgsVol();
+    Sounds::f_effect("BlowFire");
+    EXPECT_EQ(recorder.last.volume, Sounds::kNormalVolume);
 }
 
 TEST_F(ShellTest, EverySoundInThePackageHasAKeyAndEveryKeyItsSound) {
@@ -151,6 +163,11 @@ TEST_F(ShellTest, EverySoundInThePackageHasAKeyAndEveryKeyItsSound) {
                             "锁住了", "解锁", "精神", "水中", "开炮", "打开", "关闭", "选择",
                             "确定",   "待命", "武士", "射手", "巫师", "牧师"}) {
         Sounds::f_sound(key);
+    }
+    for (const BlowFamily& family : blowFamilies()) {
+        for (const std::string_view asset : {family.landing, family.launch}) {
+            if (!asset.empty()) Sounds::f_effect(asset);
+        }
     }
     const std::set<std::string> played(recorder.heard.begin(), recorder.heard.end());
     EXPECT_THAT(platform::package().list("sound/"), testing::ElementsAreArray(played));

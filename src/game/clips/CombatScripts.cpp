@@ -8,6 +8,7 @@
 #include "game/clips/FrameScripts.h"
 #include "game/effect/Effects.h"
 #include "game/effect/Shake.h"
+#include "game/fight/Blows.h"
 #include "game/rws/Attack_MC.h"
 #include "game/rws/Rw.h"
 
@@ -127,6 +128,13 @@ void defineFighters() {
     });
 }
 
+/// The weapon's own sound over the body's: the host's frame is the animation's id.
+void playBlow(const Attack_MC& host, std::string_view BlowFamily::*part) {
+    const Rw& striker = *host.mc1;
+    const BlowFamily* family = blowFamilyOf(host.frame(), striker.weapon().wpName, striker.index);
+    if (family && !(family->*part).empty()) Sounds::f_effect(family->*part);
+}
+
 void defineEffects() {
     define("puffAtStriker", [](Attack_MC& host) { make<Die>(host.from); });
     define("puffAtTarget", [](Attack_MC& host) { make<Die>(host.to); });
@@ -134,6 +142,8 @@ void defineEffects() {
     define("showLightning", [](Attack_MC& host) { host.showLightning(); });
     define("hideLightning", [](Attack_MC& host) { host.hideLightning(); });
     define("cannonSound", [](Attack_MC&) { Sounds::f_sound("开炮"); });
+    define("launchSound", [](Attack_MC& host) { playBlow(host, &BlowFamily::launch); });
+    define("blowSound", [](Attack_MC& host) { playBlow(host, &BlowFamily::landing); });
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ inline constexpr std::string_view kFrameScripts[] = {
     "faceTarget", "tiltToTarget", "stayUpright", "shoulderGun", "reachTarget", "showWeapon",
     "showReach", "strikerAttacks", "strikerRests", "hideStriker", "restoreStrikerAtEnd",
     "strikerToFront", "targetToFront", "puffAtStriker", "puffAtTarget", "shake", "showLightning",
-    "hideLightning", "cannonSound",
+    "hideLightning", "cannonSound", "launchSound", "blowSound",
     // Unit bodies.
     "returnToIdle", "passPoseOn", "passSideOn"};
 

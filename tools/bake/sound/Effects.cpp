@@ -63,6 +63,43 @@ Samples noise(const Line& line) {
     return samples;
 }
 
+/// Sparks, crackles and grit: clicks at random moments, `rate` a second, each ringing briefly in a
+/// band around `hz`. A higher `q` rings longer and purer.
+Samples crackle(const Line& line) {
+    line.allowOptions({"at", "for", "gain", "attack", "fall", "hz", "q", "rate"});
+    const double q = std::max(line.option("q", 2), 0.1);
+    const double chance = line.toPositive(line.required("rate")) / kSampleRate;
+    Noise source(7);
+    Filter band;
+    Samples samples;
+    for (double hertz : sweepOf(line)) {
+        band.tune(hertz, q);
+        double click = 0;
+        if ((source.next() + 1) / 2 < chance) click = source.next() < 0 ? -1 : 1;
+        samples.push_back(band.run(click * (0.4 + 0.6 * std::abs(source.next()))).band);
+    }
+    return samples;
+}
+
+/// A wave with every harmonic, as rough as a saw, gliding like a tone. `throb` beats its loudness
+/// so many times a second, as a pulse, a hum or bubbles do.
+Samples buzz(const Line& line) {
+    line.allowOptions({"at", "for", "gain", "attack", "fall", "hz", "throb"});
+    constexpr double kHighest = 9000;
+    const std::vector<double> hertz = sweepOf(line);
+    const double throb = line.option("throb", 0);
+    Samples samples(hertz.size());
+    double phase = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        double sum = 0;
+        for (int n = 1; n * hertz[i] < kHighest; ++n) sum += std::sin(n * phase) / n;
+        const double beat = throb > 0 ? 0.5 + 0.5 * std::cos(kTau * throb * i / kSampleRate) : 1;
+        samples[i] = static_cast<float>(sum * beat);
+        phase = std::fmod(phase + kTau * hertz[i] / kSampleRate, kTau);
+    }
+    return samples;
+}
+
 /// Notes of a bank instrument, one `every` so many milliseconds, all held to the layer's end.
 Samples notes(const Line& line, const std::filesystem::path& soundFont) {
     line.allowOptions({"at", "for", "gain", "attack", "fall", "every", "velocity"});
@@ -90,12 +127,19 @@ void shape(Samples& samples, const Line& line, double usualFall) {
 
 Samples layer(const Line& line, const std::filesystem::path& soundFont) {
     const bool fromBank = line.keyword == "notes";
-    if (!fromBank && line.keyword != "tone" && line.keyword != "noise") {
-        line.fail("a layer is 'tone', 'noise' or 'notes'");
-    }
-    Samples samples = fromBank                 ? notes(line, soundFont)
-                      : line.keyword == "tone" ? tone(line)
-                                               : noise(line);
+    Samples samples;
+    if (fromBank)
+        samples = notes(line, soundFont);
+    else if (line.keyword == "tone")
+        samples = tone(line);
+    else if (line.keyword == "noise")
+        samples = noise(line);
+    else if (line.keyword == "crackle")
+        samples = crackle(line);
+    else if (line.keyword == "buzz")
+        samples = buzz(line);
+    else
+        line.fail("a layer is 'tone', 'noise', 'crackle', 'buzz' or 'notes'");
     shape(samples, line, fromBank ? 1 : 3);  // Bank notes already die away by themselves.
     if (peakOf(samples) < 1e-6) line.fail("the layer makes no sound");
     return samples;

@@ -1,0 +1,134 @@
+#include <map>
+#include <optional>
+#include <set>
+
+#include "fight/FightTest.h"
+#include "game/fight/Blows.h"
+#include "platform/Baked.h"
+
+namespace {
+
+/// "sound.BlowFire" for the asset BlowFire.
+std::string heardAs(std::string_view asset) { return cat("sound.", asset); }
+
+using Heard = std::multimap<std::string, int>;
+
+/// The frame on which a sound was first asked for.
+std::optional<int> firstFrame(const Heard& heard, const std::string& sound) {
+    const auto found = heard.lower_bound(sound);  // Equal keys keep their order.
+    if (found == heard.end() || found->first != sound) return std::nullopt;
+    return found->second;
+}
+
+class Blows : public FightTest {
+protected:
+    /// The frame of each sound that the striker's selected weapon asks for, from the scene's start.
+    Heard attack(Rw& striker, Rw& target) {
+        game.takeSounds();
+        const WeaponShape::Kind shape = striker.weapon().wpMap.kind;
+        if (shape == WeaponShape::Single) {
+            begin<BeatMC>(striker, target);
+        } else {
+            const bool hasCentre = shape == WeaponShape::Burst;
+            begin<MapBeatMC>(striker, Units{&target},
+                             hasCentre ? std::optional(target.cell()) : std::nullopt);
+        }
+        Heard heard;
+        int frame = 0;
+        until([&] {
+            for (std::string& sound : game.takeSounds()) heard.emplace(std::move(sound), frame);
+            ++frame;
+            return Main::zt == BattleIdle;
+        });
+        return heard;
+    }
+
+    Rw& foe = put(kImp, SideEnemy, {13, 9});
+};
+
+/// Every attacking row of every character, in each job and form.
+std::vector<std::pair<int, std::vector<WeaponRow>>> everyArsenal() {
+    std::vector<std::pair<int, std::vector<WeaponRow>>> found;
+    const auto add = [&](Rw& unit) {
+        std::vector<WeaponRow> rows;
+        for (const WeaponRow& weapon : unit.wp) {
+            if (!weapon.isSupport() && !weapon.isField()) rows.push_back(weapon);
+        }
+        found.emplace_back(unit.index, std::move(rows));
+    };
+    for (Rw::leaderJob = 0; Rw::leaderJob < 5; ++Rw::leaderJob) add(*Rw::create(0));
+    for (int character = 1; character < Rw::kCharacters; ++character) {
+        const Ref<Rw> unit = Rw::create(character);
+        add(*unit);
+        if (unit->bianShen > 0) {
+            unit->changeForm(2);
+            add(*unit);
+        }
+    }
+    Rw::leaderJob = 0;
+    return found;
+}
+
+TEST_F(Blows, EveryAttackFindsAFamilyWhoseSoundsArePackaged) {
+    const std::vector<std::string> packaged = platform::package().list("sound/");
+    const auto isPackaged = [&](std::string_view asset) {
+        return std::ranges::find(packaged, heardAs(asset)) != packaged.end();
+    };
+    std::set<std::string_view> landings;
+    for (const BlowFamily& family : blowFamilies()) {
+        SCOPED_TRACE(family.name);
+        EXPECT_TRUE(isPackaged(family.landing));
+        EXPECT_TRUE(family.launch.empty() || isPackaged(family.launch));
+        EXPECT_TRUE(landings.insert(family.landing).second) << "two families land alike";
+    }
+    EXPECT_GE(landings.size(), 12);
+
+    std::set<int> animations;
+    std::set<std::string_view> plainBlows;
+    for (const auto& [character, rows] : everyArsenal()) {
+        if (character == 0) {
+            plainBlows.insert(blowFamilyOf(*rows.front().wpAnim, rows.front().wpName, 0)->name);
+        }
+        for (const WeaponRow& weapon : rows) {
+            SCOPED_TRACE(cat(character, " ", weapon.wpName));
+            animations.insert(*weapon.wpAnim);
+            EXPECT_NE(blowFamilyOf(*weapon.wpAnim, weapon.wpName, character), nullptr);
+        }
+    }
+    EXPECT_EQ(animations.size(), 61);
+    EXPECT_EQ(plainBlows.size(), 5) << "the jobs' first rows, from sword to staff, sound alike";
+    EXPECT_EQ(std::set(soundedAnimations().begin(), soundedAnimations().end()), animations);
+}
+
+// A script on a frame that is never reached, or after the blow resolves, would go unheard or lag.
+TEST_F(Blows, EveryWeaponIsHeardWhereItLandsBeforeTheBodyIsHit) {
+    Rw& striker = put(0, SideAlly, {12, 6});
+    for (const auto& [character, rows] : everyArsenal()) {
+        for (const WeaponRow& weapon : rows) {
+            SCOPED_TRACE(cat(character, " ", weapon.wpName));
+            const BlowFamily& family = *blowFamilyOf(*weapon.wpAnim, weapon.wpName, striker.index);
+            striker.wp = {weapon};
+            striker.now_w = 0;
+            foe.hp = foe.t_hp;
+            const auto heard = attack(striker, foe);
+
+            ASSERT_EQ(heard.count("击中"), 1);
+            const int hit = *firstFrame(heard, "击中");
+            const std::optional<int> landing = firstFrame(heard, heardAs(family.landing));
+            ASSERT_TRUE(landing);
+            EXPECT_LE(*landing, hit);
+            EXPECT_GE(*landing, hit - 30) << "lands a second before the blow resolves";
+            const std::optional<int> launch = firstFrame(heard, heardAs(family.launch));
+            if (launch) {
+                EXPECT_LT(*launch, *landing);
+            }
+            for (const auto& [sound, frame] : heard) {
+                const bool ours = sound == heardAs(family.landing) ||
+                                  sound == heardAs(family.launch) || !sound.starts_with("sound.");
+                EXPECT_TRUE(ours) << sound;
+            }
+        }
+    }
+}
+
+}  // namespace
