@@ -113,6 +113,8 @@ TextLayout Font::layOut(std::string_view text, Point box, const TextStyle& wante
         double x = style.align == Align::Left     ? 0
                    : style.align == Align::Center ? slack / 2
                                                   : slack;
+        const Rect lineBox{x, middle - style.fontSize / 2, box.x - slack, style.fontSize};
+        layout.used = layout.used.united(lineBox);
         for (size_t i = 0; i < line.size(); ++i) {
             layout.glyphs.push_back({line[i], {x, middle + kBaseline * style.fontSize}});
             x += widthOf(line.substr(i, 1), style);
