@@ -15,6 +15,8 @@ namespace {
 constexpr int kCutInLimitMs = 750;
 
 constexpr Color kCriticalText = 0xFFD23C;
+/// Between the words and the figure.
+constexpr double kGap = 2;
 constexpr Color kUnharmedText = 0xA8E4FF;
 
 struct OutcomeWords {
@@ -46,6 +48,8 @@ bool lootGathered() {
 }
 
 Clip& backdrop() { return Game::MC->clip("bg"); }
+
+using platform::Rect;
 
 }  // namespace
 
@@ -131,14 +135,30 @@ void FightScene::showText(const Rw& unit, std::string text, Color color, std::st
     Main::duiqi(unit.position());
     moveTo(Main::centre(unit.cell()));
     alpha = 1;
-    Text& words = field("tt.t");
-    // More lines grow upwards, clear of the unit.
-    const auto linesAbove = std::count(text.begin(), text.end(), '\n');
-    words.y = -(words.height() + linesAbove * words.style.fontSize) / 2;
-    words.text = std::move(text);
-    words.color = color;
+    words().text = std::move(text);
+    words().color = color;
+    placeWords(unit);
+    clip("tt").playFrom("tell");
     clip("mark").show("none");  // The same mark twice running starts afresh.
     clip("mark").show(mark);
+}
+
+void FightScene::showCaption(const Rw& unit, std::string text, Color color) {
+    words().text = std::move(text);
+    words().color = color;
+    placeWords(unit);
+    clip("tt").playFrom(1);
+}
+
+void FightScene::placeWords(const Rw& unit) {
+    // The camera has come to the unit, which leaves room for the words above it.
+    const Node& figure = unit.MC->child("mc");
+    const Rect body = figure.toView()(figure.bounds());
+    child("tt").moveTo(toView().inverse({body.centre().x, body.y - kGap}));
+    // `pop` swells about the lowest line's foot, away from the figure.
+    Text& text = words();
+    const Rect lines = text.layout().used;
+    text.moveTo({-lines.centre().x, -lines.bottom()});
 }
 
 bool FightScene::removeFallen(Rw& unit, int milliseconds) {
