@@ -98,6 +98,39 @@ TEST_F(Duel, AForecastLeavesNoWordInTheNextBlowsText) {
 
 platform::Rect boxInView(const Node& node) { return node.toView()(node.bounds()); }
 
+/// How white the unit's figure is drawn, from 0 to 1.
+double whiteness(const Rw& unit) {
+    const Clip& motion = unit.MC->clip("mc.mc.pose.motion");
+    const platform::Tint tint = motion.tint * motion.children().front()->tint;
+    return tint.plus.green;
+}
+
+TEST_F(Duel, TheStruckFigureFlashesWhenTheBlowLandsAndComesBackToItsLook) {
+    const struct {
+        Response response;
+        int mzl;
+        double flash;
+    } cases[] = {{Response::None, 100, 0.8}, {Response::Guard, 100, 0.5}, {Response::Evade, 0, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.flash);
+        foe.fanji = each.response;
+        foe.haveAction = true;
+        hero.mzl = each.mzl;
+        begin<BeatMC>(hero, foe);
+        until(wordsShown);
+        EXPECT_GE(whiteness(foe), each.flash);
+        EXPECT_EQ(whiteness(foe) == 0, each.flash == 0);
+        game.frames(10);
+        EXPECT_EQ(whiteness(foe), 0);
+        playOut();
+        until([] { return !shown("GetInfo"); }, 60);
+        EXPECT_EQ(foe.MC->clip("mc.mc.pose.motion").tint,
+                  platform::Tint::multiply(0.62f, 0.62f, 0.72f));
+        EXPECT_EQ(whiteness(foe), 0);
+        EXPECT_EQ(foe.alpha, 1);
+    }
+}
+
 TEST_F(Duel, TheWordsStandClearOfTheFigureAndTheImpactAndInTheView) {
     const auto free =
         platform::Rect::between(0, boxInView(Game::MC->child("b_menu")).bottom(), 800, 500);
