@@ -11,13 +11,15 @@
 
 namespace {
 
+using platform::Rect;
+
 /// A cut-in that has not reached its "end" by then is cut off.
 constexpr int kCutInLimitMs = 750;
 
 constexpr Color kCriticalText = 0xFFD23C;
-/// Between the words and the figure.
-constexpr double kGap = 2;
 constexpr Color kUnharmedText = 0xA8E4FF;
+/// Between a blow's words and the figure under them.
+constexpr double kGap = 2;
 
 struct OutcomeWords {
     std::string_view withDamage;
@@ -48,8 +50,6 @@ bool lootGathered() {
 }
 
 Clip& backdrop() { return Game::MC->clip("bg"); }
-
-using platform::Rect;
 
 }  // namespace
 
