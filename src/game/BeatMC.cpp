@@ -15,9 +15,9 @@ constexpr Color kHelpText = 0x9CF58A;
 BeatMC::BeatMC(Rw& striker, Rw& struck) : FightScene("BeatMC", striker), mc(&struck) {
     f_duiqi(striker, struck);
     if (striker.weapon().isSupport()) {
-        field("tt.t").text = striker.weapon().subtype == WeaponSubtype::Heal ? "医治" : "补给";
-        field("tt.t").color = kHelpText;
         playExchange();
+        showCaption(striker, striker.weapon().subtype == WeaponSubtype::Heal ? "医治" : "补给",
+                    kHelpText);
     } else {
         f_black(kDimmed);
         playCutIn(striker, "zd1");

@@ -2,6 +2,9 @@
 
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Strings.h"
 
 namespace platform {
@@ -20,6 +23,66 @@ bool mayBreakBetween(char32_t before, char32_t after) {
            !(inWord(before) && inWord(after));
 }
 
+/// Stands for "no letter along this line".
+constexpr double kFar = 1e20;
+
+/// Replaces each entry of a line by the least of (i - j)² + line[j] over all j: the lower envelope
+/// of the parabolas rooted at the entries. With 0 on the letter and kFar elsewhere, the squared
+/// distance to the nearest cell of the letter along the line.
+void lowerEnvelope(std::vector<double>& line, std::vector<int>& roots, std::vector<double>& from) {
+    const int n = static_cast<int>(line.size());
+    const auto meet = [&](int q, int r) {
+        return (line[q] + 1.0 * q * q - line[r] - 1.0 * r * r) / (2.0 * (q - r));
+    };
+    int k = 0;
+    roots[0] = 0;
+    from[0] = -kFar * 4;
+    for (int q = 1; q < n; ++q) {
+        double at = meet(q, roots[k]);
+        while (at <= from[k]) at = meet(q, roots[--k]);
+        roots[++k] = q;
+        from[k] = at;
+    }
+    const std::vector<double> source = line;
+    for (int q = 0, j = 0; q < n; ++q) {
+        while (j < k && from[j + 1] <= q) ++j;
+        line[q] = 1.0 * (q - roots[j]) * (q - roots[j]) + source[roots[j]];
+    }
+}
+
+/// The squared distance from each pixel of a box, `reach` wider than the glyph all round, to the
+/// nearest pixel of the glyph that is covered at least `least`. Measured exactly, in two passes.
+std::vector<double> distancesTo(const GlyphBitmap& glyph, int reach, std::uint8_t least) {
+    const int width = glyph.width + 2 * reach;
+    const int height = glyph.height + 2 * reach;
+    std::vector<double> distance(width * height, kFar);
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            if (glyph.pixels[y * glyph.width + x] >= least) {
+                distance[(y + reach) * width + x + reach] = 0;
+            }
+        }
+    }
+    std::vector<double> line;
+    std::vector<int> roots(std::max(width, height));
+    std::vector<double> from(roots.size() + 1);
+    for (int x = 0; x < width; ++x) {
+        line.resize(height);
+        for (int y = 0; y < height; ++y) line[y] = distance[y * width + x];
+        lowerEnvelope(line, roots, from);
+        for (int y = 0; y < height; ++y) distance[y * width + x] = line[y];
+    }
+    for (int y = 0; y < height; ++y) {
+        const auto row = distance.begin() + y * width;
+        line.assign(row, row + width);
+        lowerEnvelope(line, roots, from);
+        std::copy(line.begin(), line.end(), row);
+    }
+    return distance;
+}
+
+/// Covers each pixel as far as `spread` from the glyph's body, fading over one pixel more. Wide
+/// outlines cost no more than narrow ones.
 GlyphBitmap thickened(const GlyphBitmap& glyph, double spread) {
     const int reach = static_cast<int>(std::ceil(spread));
     GlyphBitmap wide{glyph.left - reach,
@@ -27,18 +90,16 @@ GlyphBitmap thickened(const GlyphBitmap& glyph, double spread) {
                      glyph.width + 2 * reach,
                      glyph.height + 2 * reach,
                      {}};
+    const std::vector<double> distance = distancesTo(glyph, reach, 128);
     wide.pixels.resize(wide.width * wide.height);
-    for (int dy = 0; dy <= 2 * reach; ++dy) {
-        for (int dx = 0; dx <= 2 * reach; ++dx) {
-            const double weight = std::min(spread + 1 - std::hypot(dx - reach, dy - reach), 1.0);
-            if (weight <= 0) continue;
-            for (int y = 0; y < glyph.height; ++y) {
-                const std::uint8_t* from = &glyph.pixels[y * glyph.width];
-                std::uint8_t* to = &wide.pixels[(y + dy) * wide.width + dx];
-                for (int x = 0; x < glyph.width; ++x) {
-                    to[x] = std::max(to[x], static_cast<std::uint8_t>(from[x] * weight));
-                }
-            }
+    for (int y = 0; y < wide.height; ++y) {
+        for (int x = 0; x < wide.width; ++x) {
+            const int i = y * wide.width + x;
+            const bool inside =
+                x >= reach && y >= reach && x < reach + glyph.width && y < reach + glyph.height;
+            const double own = inside ? glyph.pixels[(y - reach) * glyph.width + x - reach] : 0;
+            const double edge = std::clamp(spread + 1 - std::sqrt(distance[i]), 0.0, 1.0);
+            wide.pixels[i] = static_cast<std::uint8_t>(std::lround(std::max(own, 255 * edge)));
         }
     }
     return wide;
@@ -113,6 +174,8 @@ TextLayout Font::layOut(std::string_view text, Point box, const TextStyle& wante
         double x = style.align == Align::Left     ? 0
                    : style.align == Align::Center ? slack / 2
                                                   : slack;
+        const Rect lineBox{x, middle - style.fontSize / 2, box.x - slack, style.fontSize};
+        layout.used = layout.used.united(lineBox);
         for (size_t i = 0; i < line.size(); ++i) {
             layout.glyphs.push_back({line[i], {x, middle + kBaseline * style.fontSize}});
             x += widthOf(line.substr(i, 1), style);

@@ -20,6 +20,7 @@ struct TextLayout {
     double fontSize = 0;  ///< Less than the style's when the text had to shrink to fit.
     int lines = 0;
     std::vector<Glyph> glyphs;
+    Rect used;  ///< Around its lines, each a font size high, in the box's coordinates.
 };
 
 /// The coverage of one glyph.

@@ -16,9 +16,14 @@ struct TextStyle {
     double leading = 1.4;  ///< Line pitch, in font sizes.
     double spacing = 0;    ///< Added between characters, in font sizes.
     std::optional<Color> outline;
+    double outlineWidth = 0.075;  ///< In font sizes.
+    /// The outlined letters again, a little lower and to the right, as if lit from the upper left.
+    std::optional<Color> shadow;
 
     bool operator==(const TextStyle&) const = default;
-    void transfer(auto& archive) { archive(fontSize, align, wraps, leading, spacing, outline); }
+    void transfer(auto& archive) {
+        archive(fontSize, align, wraps, leading, spacing, outline, outlineWidth, shadow);
+    }
 };
 
 }  // namespace platform

@@ -57,6 +57,8 @@ TEST(ClipBaker, MistakesNameTheirFileAndLine) {
         {R"({"clip": "Gone"})", "a.json:2: A: there is no clip Gone"},
         {R"({"pic": "dot", "alhpa": 1})", "a.json:2: A: unknown key alhpa"},
         {R"({"pic": "dot", "on": "end"})", "a.json:2: A: end is no frame or label"},
+        {R"({"text": "", "outline": "000000", "outlineWidth": 0.8})",
+         "a.json:2: A: an outline must be wider than 0 and at most half a font size"},
         {R"(]}, "A": {"children": [)", R"(a.json:2: "A" is defined twice)"},
         {R"({"clip": "A"})", "a.json:2: A: A contains itself"},
         {R"({"clip": "B"}]}, "B": {"children": [{"children": [{"clip": "A"}]})",

@@ -31,6 +31,8 @@ TEST(HitText, NamesTheOutcomeAboveTheDamage) {
 
 class Duel : public FightTest {
 protected:
+    static bool wordsShown() { return shown("BeatMC.tt.t") && !textOf("BeatMC.tt.t").empty(); }
+
     Rw& hero = put(kSoldier, SidePlayer, {13, 5});
     Rw& foe = put(kImp, SideEnemy, {13, 6});
 };
@@ -92,6 +94,64 @@ TEST_F(Duel, AForecastLeavesNoWordInTheNextBlowsText) {
     begin<BeatMC>(foe, hero);
     const auto texts = playOut();
     EXPECT_THAT(texts, ElementsAre(lost(hero)));
+}
+
+platform::Rect boxInView(const Node& node) { return node.toView()(node.bounds()); }
+
+/// How white the unit's figure is drawn, from 0 to 1.
+double whiteness(const Rw& unit) {
+    const Clip& motion = unit.MC->clip("mc.mc.pose.motion");
+    const platform::Tint tint = motion.tint * motion.children().front()->tint;
+    return tint.plus.green;
+}
+
+TEST_F(Duel, TheStruckFigureFlashesWhenTheBlowLandsAndComesBackToItsLook) {
+    const struct {
+        Response response;
+        int mzl;
+        double flash;
+    } cases[] = {{Response::None, 100, 0.8}, {Response::Guard, 100, 0.5}, {Response::Evade, 0, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.flash);
+        foe.fanji = each.response;
+        foe.haveAction = true;
+        hero.mzl = each.mzl;
+        begin<BeatMC>(hero, foe);
+        until(wordsShown);
+        EXPECT_GE(whiteness(foe), each.flash);
+        EXPECT_EQ(whiteness(foe) == 0, each.flash == 0);
+        game.frames(10);
+        EXPECT_EQ(whiteness(foe), 0);
+        playOut();
+        until([] { return !shown("GetInfo"); }, 60);
+        EXPECT_EQ(foe.MC->clip("mc.mc.pose.motion").tint,
+                  platform::Tint::multiply(0.62f, 0.62f, 0.72f));
+        EXPECT_EQ(whiteness(foe), 0);
+        EXPECT_EQ(foe.alpha, 1);
+    }
+}
+
+TEST_F(Duel, TheWordsStandClearOfTheFigureAndTheImpactAndInTheView) {
+    const auto free =
+        platform::Rect::between(0, boxInView(Game::MC->child("b_menu")).bottom(), 800, 500);
+    for (const int lines : {1, 2, 3}) {
+        SCOPED_TRACE(lines);
+        foe.fanji = lines == 1 ? Response::None : Response::Guard;
+        if (lines == 3) hero.ll = hero.zl = foe.ll + foe.zl + 100;  // Strong enough to be critical.
+        begin<BeatMC>(hero, foe);
+        until(wordsShown);
+        EXPECT_EQ(std::ranges::count(textOf("BeatMC.tt.t"), '\n'), lines - 1);
+        for (const int last = scene().frameCount(); scene().frame() < last; game.frames()) {
+            const Text& words = scene().field("tt.pop.t");
+            const auto box = words.toView()(words.layout().used);
+            const Point centre = inView(foe.cell());
+            const platform::Rect impact{centre.x - 12, centre.y - 12, 24, 24};
+            EXPECT_TRUE(box.overlap(boxInView(foe.MC->child("mc"))).empty()) << scene().frame();
+            EXPECT_TRUE(box.overlap(impact).empty()) << scene().frame();
+            EXPECT_EQ(box.overlap(free), box) << scene().frame();
+        }
+        until([this] { return !scene().parent() && !shown("GetInfo"); }, 90);
+    }
 }
 
 TEST_F(Duel, TheAnswerFitsTheWound) {

@@ -39,7 +39,7 @@ protected:
         const int change = *scene_->frameOf("change");
         until([this] { return scene_->parent() != nullptr; }, 30);
         until([&] {
-            if (scene_->frame() == change + 1) texts.push_back(scene_->field("tt.t").text);
+            if (scene_->frame() == change + 1) texts.push_back(scene_->field("tt.pop.t").text);
             return !scene_->parent();
         });
         scene_ = nullptr;
@@ -59,6 +59,9 @@ protected:
         EXPECT_EQ(Driver::talk(), "");
         EXPECT_THAT(Driver::open(), testing::Each(testing::Not(testing::AnyOf("HJ", "Attack_MC"))));
     }
+
+    /// The scene that `begin` started, until `playOut` ends it.
+    Clip& scene() const { return *scene_; }
 
     /// No criticals, blocks, clones or materials, unless the odds are better than even.
     Draws evenDraws{0.5};

@@ -57,5 +57,57 @@ TEST(Renderer, DrawsTheSameAfterEveryPictureHasPassedThroughItsTextures) {
                            [](int a, int b) { return std::abs(a - b) <= 2; }));
 }
 
+TEST(Renderer, OutlinesTextAsWideAsAskedAndDropsItsShadowToTheLowerRight) {
+    mountPackage(MISTIDE_PACKAGE_FOLDER "/mistide.pak");
+    const auto screen = Offscreen::open();
+    ASSERT_TRUE(screen);
+    struct Ink {
+        int count = 0;
+        Point sum;
+        Point middle() const { return sum * (1.0 / count); }
+    };
+    // Draws an 8 and finds the pixels of each colour in its box, in device pixels.
+    constexpr Rect kBox{300, 200, 120, 120};
+    const auto inks = [&](TextStyle style) {
+        const auto text = make<Text>(Point{kBox.width, kBox.height}, style);
+        text->moveTo({kBox.x, kBox.y});
+        text->text = "8";
+        display().add(text);
+        screen->draw();
+        text->dismiss();
+        const Bitmap picture = screen->pixels();
+        std::map<Color, Ink> found;
+        for (int y = 2 * kBox.y; y < 2 * kBox.bottom(); ++y) {
+            for (int x = 2 * kBox.x; x < 2 * kBox.right(); ++x) {
+                const std::uint8_t* pixel = picture.at(x, y);
+                const Color color = pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+                Ink& ink = found[color];
+                ++ink.count;
+                ink.sum = ink.sum + Point{1.0 * x, 1.0 * y};
+            }
+        }
+        return found;
+    };
+    constexpr Color kEdge = 0xFF0000;
+    constexpr Color kShade = 0x0000FF;
+    const TextStyle thin{.fontSize = 60, .align = Align::Center, .outline = kEdge};
+    TextStyle wide = thin;
+    wide.outlineWidth = 0.2;
+    TextStyle shaded = wide;
+    shaded.shadow = kShade;
+
+    const auto plain = inks(thin);
+    const auto bold = inks(wide);
+    EXPECT_GT(bold.at(kEdge).count, 2 * plain.at(kEdge).count);
+    EXPECT_EQ(bold.count(kShade), 0u);
+
+    const auto dropped = inks(shaded);
+    EXPECT_EQ(dropped.at(kEdge).count, bold.at(kEdge).count);
+    ASSERT_GT(dropped.count(kShade), 0u);
+    const Point below = dropped.at(kShade).middle() - dropped.at(kEdge).middle();
+    EXPECT_GT(below.x, 2);
+    EXPECT_GT(below.y, 2);
+}
+
 }  // namespace
 }  // namespace platform

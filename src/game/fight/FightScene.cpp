@@ -11,11 +11,15 @@
 
 namespace {
 
+using platform::Rect;
+
 /// A cut-in that has not reached its "end" by then is cut off.
 constexpr int kCutInLimitMs = 750;
 
 constexpr Color kCriticalText = 0xFFD23C;
 constexpr Color kUnharmedText = 0xA8E4FF;
+/// Between a blow's words and the figure under them.
+constexpr double kGap = 2;
 
 struct OutcomeWords {
     std::string_view withDamage;
@@ -131,14 +135,30 @@ void FightScene::showText(const Rw& unit, std::string text, Color color, std::st
     Main::duiqi(unit.position());
     moveTo(Main::centre(unit.cell()));
     alpha = 1;
-    Text& words = field("tt.t");
-    // More lines grow upwards, clear of the unit.
-    const auto linesAbove = std::count(text.begin(), text.end(), '\n');
-    words.y = -(words.height() + linesAbove * words.style.fontSize) / 2;
-    words.text = std::move(text);
-    words.color = color;
+    words().text = std::move(text);
+    words().color = color;
+    placeWords(unit);
+    clip("tt").playFrom("tell");
     clip("mark").show("none");  // The same mark twice running starts afresh.
     clip("mark").show(mark);
+}
+
+void FightScene::showCaption(const Rw& unit, std::string text, Color color) {
+    words().text = std::move(text);
+    words().color = color;
+    placeWords(unit);
+    clip("tt").playFrom(1);
+}
+
+void FightScene::placeWords(const Rw& unit) {
+    // The camera has come to the unit, which leaves room for the words above it.
+    const Node& figure = unit.MC->child("mc");
+    const Rect body = figure.toView()(figure.bounds());
+    child("tt").moveTo(toView().inverse({body.centre().x, body.y - kGap}));
+    // `pop` swells about the lowest line's foot, away from the figure.
+    Text& text = words();
+    const Rect lines = text.layout().used;
+    text.moveTo({-lines.centre().x, -lines.bottom()});
 }
 
 bool FightScene::removeFallen(Rw& unit, int milliseconds) {

@@ -30,6 +30,8 @@ protected:
     int strike(Rw& striker, Rw& struck);
     /// Floats a text over a unit, in front of one of the frames of the clip `mark`.
     void showText(const Rw& unit, std::string text, Color color, std::string_view mark);
+    /// Names a heal or a resupply over the unit until the exchange.
+    void showCaption(const Rw& unit, std::string text, Color color);
     /// If the unit has fallen and is still on the map, waits, then takes it off. True if so.
     bool removeFallen(Rw& unit, int milliseconds);
 
@@ -47,6 +49,10 @@ protected:
 
 private:
     enum State { AwaitingRemoval, Running };
+
+    Text& words() const { return field("tt.pop.t"); }
+    /// Stands the words on the unit's head.
+    void placeWords(const Rw& unit);
 
     void f();
     /// Ends the cut-in.

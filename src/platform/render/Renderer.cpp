@@ -8,7 +8,8 @@ namespace platform {
 namespace {
 
 constexpr int kLargestGlyph = 256;
-constexpr double kOutlineInFontSizes = 0.075;
+/// How far a text's shadow falls, in font sizes.
+constexpr double kShadowDrop = 0.07;
 
 // Their addresses are the keys of the bitmaps that are made here rather than baked.
 constexpr char kWhite = 0;
@@ -45,8 +46,9 @@ Textures::Source loadHalo() {
     return {halo, {}};
 }
 
-Textures::Source loadGlyph(char32_t character, int pixelSize, bool outline) {
-    const double spread = outline ? std::max(1.0, pixelSize * kOutlineInFontSizes) : 0;
+/// `edge` is the outline's width in hundredths of the font size; 0 is the letter itself.
+Textures::Source loadGlyph(char32_t character, int pixelSize, int edge) {
+    const double spread = edge > 0 ? std::max(1.0, pixelSize * edge / 100.0) : 0;
     const GlyphBitmap glyph = font().rasterize(character, pixelSize, spread);
     Bitmap bitmap(glyph.width + 2, glyph.height + 2);
     for (int y = 0; y < glyph.height; ++y) {
@@ -201,12 +203,19 @@ void Renderer::line(Point from, Point to, double width, Color color, double alph
 }
 
 void Renderer::text(const TextLayout& layout, const TextStyle& style, Color color) {
-    if (style.outline) glyphs(layout, *style.outline, true);
-    glyphs(layout, color, false);
+    const int edge =
+        style.outline ? std::clamp(static_cast<int>(std::lround(style.outlineWidth * 100)), 1, 255)
+                      : 0;
+    if (style.shadow) {
+        const double drop = kShadowDrop * layout.fontSize;
+        glyphs(layout, *style.shadow, edge, {drop, drop});
+    }
+    if (style.outline) glyphs(layout, *style.outline, edge, {});
+    glyphs(layout, color, 0, {});
 }
 
-void Renderer::glyphs(const TextLayout& layout, Color color, bool outline) {
-    const Transform& toSurface = state_.toSurface;
+void Renderer::glyphs(const TextLayout& layout, Color color, int edge, Point shift) {
+    const Transform toSurface = state_.toSurface * Transform::place(shift);
     const double size = layout.fontSize * toSurface.scale();
     // Text at rest is set on whole pixels. Text that zooms or turns is stretched from a few sizes.
     const bool atRest = toSurface.xAxis == Point{viewScale_, 0} &&
@@ -217,9 +226,9 @@ void Renderer::glyphs(const TextLayout& layout, Color color, bool outline) {
 
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         if (!inSight(Rect{glyph.pen.x, glyph.pen.y, 0, 0}.grown(layout.fontSize * 1.2))) continue;
-        const std::uint64_t variant = std::uint64_t{glyph.character} << 16 | pixels << 1 | outline;
-        const auto region = textures_.get(
-            {&font(), variant}, [&] { return loadGlyph(glyph.character, pixels, outline); });
+        const std::uint64_t variant = std::uint64_t{glyph.character} << 24 | edge << 9 | pixels;
+        const auto region = textures_.get({&font(), variant},
+                                          [&] { return loadGlyph(glyph.character, pixels, edge); });
         const Point pen = toSurface(glyph.pen);
         const double shrink = layout.fontSize / pixels;
         const Transform place = atRest ? Transform::place({std::round(pen.x), std::round(pen.y)})

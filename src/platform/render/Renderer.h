@@ -45,7 +45,9 @@ private:
     void fill(const Rect& area, Color color, double alpha) override;
     void line(Point from, Point to, double width, Color color, double alpha) override;
     void text(const TextLayout& layout, const TextStyle& style, Color color) override;
-    void glyphs(const TextLayout& layout, Color color, bool outline);
+    /// `edge`: the outline's width in hundredths of the font size, or 0. `shift`: in the text's
+    /// own coordinates.
+    void glyphs(const TextLayout& layout, Color color, int edge, Point shift);
     void solid(const Transform& toSurface, const Rect& area, const Batch::Ink& ink);
     Batch::Ink inked(Color color, double alpha) const;
     bool inSight(const Rect& area) const;

@@ -18,11 +18,11 @@ using Kind = Placement::Kind;
 using Names = std::set<std::string>;
 
 const Names kClipKeys{"children", "frames", "labels", "scripts", "pics", "hold"};
-const Names kChildKeys{"pic",     "text",    "input",   "fill",  "area",  "clip",   "name",
-                       "on",      "at",      "x",       "y",     "scale", "rot",    "alpha",
-                       "flash",   "keys",    "size",    "color", "font",  "align",  "wrap",
-                       "leading", "spacing", "outline", "plate", "lit",   "window", "light",
-                       "ghost",   "stop",    "debug"};
+const Names kChildKeys{
+    "pic",   "text",  "input", "fill",    "area",         "clip",    "name",  "on",   "at",
+    "x",     "y",     "scale", "rot",     "alpha",        "flash",   "keys",  "size", "color",
+    "font",  "align", "wrap",  "leading", "spacing",      "outline", "plate", "lit",  "window",
+    "light", "ghost", "stop",  "debug",   "outlineWidth", "shadow"};
 constexpr platform::Color kCream = 0xFFF6E4;
 /// Stands for a clip's last frame until its length is known.
 constexpr int kLastFrame = 0;
@@ -61,6 +61,12 @@ platform::TextStyle styleOf(const Json& child) {
     style.leading = child.value("leading", style.leading);
     style.spacing = child.value("spacing", style.spacing);
     if (child.contains("outline")) style.outline = colorFrom(child["outline"]);
+    style.outlineWidth = child.value("outlineWidth", style.outlineWidth);
+    if (style.outlineWidth <= 0 || style.outlineWidth > 0.5) {
+        throw ClipError{"an outline must be wider than 0 and at most half a font size",
+                        "outlineWidth"};
+    }
+    if (child.contains("shadow")) style.shadow = colorFrom(child["shadow"]);
     return style;
 }
 
