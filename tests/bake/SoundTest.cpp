@@ -252,6 +252,9 @@ TEST(Sound, MistakesInRecipesNameTheirLine) {
     expectMistake("effect A\n// low\ntone hz=100", 3, "'for'", effects);
     expectMistake("effect A\neffect B\ntone hz=100 for=50", 1, "no layers", effects);
     expectMistake("speaker a_ hz=200 bright=1\ncall q:50 tune=0", 2, "unknown phone", renderVoices);
+    expectMistake("speaker a_ hz=200 bright=1\ncall s:60 t:40 tune=0", 2, "voiced", renderVoices);
+    expectMistake("speaker a_ hz=200 bright=1 tempo=0\ncall a:50 tune=0", 1, "above 0",
+                  renderVoices);
 }
 
 TEST(Sound, ALoopIsExactlyItsBarsAndRingsOnAcrossItsSeam) {
