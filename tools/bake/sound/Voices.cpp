@@ -13,13 +13,24 @@ namespace {
 constexpr double kVoiceDecibels = -17;
 constexpr double kRoomSeconds = 0.8;
 constexpr double kReleaseSeconds = 0.06;
+constexpr double kDispersion = 0.02;  ///< Radians of delay at the harmonic k, times k squared.
+
+/// Noise from a narrow place in the mouth: the teeth for 's', the tongue for 'sh', the lips for
+/// 'f'.
+struct Frication {
+    double hertz = 3000;  ///< In a grown man; a shorter mouth raises it.
+    double q = 1;
+    double level = 0;
+};
 
 /// A shape of the mouth, and what passes through it.
 struct Phone {
     std::array<double, 3> formants;  ///< Hertz in a grown man; zeros borrow the next phone's.
     double voicing = 0;
-    double breath = 0;
-    double hiss = 0;
+    double breath = 0;  ///< Air through the open throat, coloured by the mouth, as in 'h'.
+    Frication hiss;
+    double nasal = 0;    ///< The soft palate lowered, so that the nose resonates along.
+    bool burst = false;  ///< Held shut, then let go: the first part of the phone is silent.
 };
 
 const std::map<std::string, Phone> kPhones = {
@@ -32,44 +43,64 @@ const std::map<std::string, Phone> kPhones = {
     {"y", {{270, 2200, 3000}, 0.5}},
     {"w", {{300, 640, 2250}, 0.5}},
     {"l", {{350, 1150, 2800}, 0.5}},
-    {"r", {{400, 1150, 1650}, 0.6}},
-    {"m", {{250, 1000, 2200}, 0.45}},
-    {"n", {{260, 1550, 2600}, 0.45}},
-    {"h", {{}, 0, 0.35}},
-    {"s", {{}, 0, 0, 0.2}},
-    {"t", {{}, 0, 0.2, 0.35}},
+    {"r", {{400, 1150, 1650}, 0.6, 0, {2600, 1.5, 0.04}}},
+    {"m", {{250, 1000, 2200}, 0.45, 0, {}, 1}},
+    {"n", {{260, 1550, 2600}, 0.45, 0, {}, 1}},
+    {"h", {{}, 0, 0.5, {4200, 0.6, 0.1}}},
+    {"s", {{}, 0, 0.04, {6800, 2.4, 0.55}}},
+    {"x", {{}, 0, 0.05, {4700, 2, 0.5}}},
+    {"sh", {{}, 0, 0.06, {2900, 1.8, 0.5}}},
+    {"f", {{}, 0, 0.05, {7500, 0.4, 0.3}}},
+    {"t", {{}, 0, 0.2, {4600, 1, 0.5}, 0, true}},
+    {"k", {{}, 0, 0.25, {2300, 1.4, 0.45}, 0, true}},
+    {"p", {{}, 0, 0.2, {1200, 0.6, 0.3}, 0, true}},
+    {"ch", {{}, 0, 0.1, {3400, 1.6, 0.55}, 0, true}},
     {".", {{}}},
 };
 
 struct Speaker {
     std::string prefix;
     double hertz = 0;
-    double bright = 0;   ///< Scales the formants: 1 is a grown man, 1.4 a small child.
+    double bright = 0;   ///< Scales the resonances: 1 is a grown man's mouth, 1.4 a small child's.
     double breath = 0;   ///< Air in the tone, 0 to 1.
     double rasp = 0;     ///< Growl, 0 to 1.
     double vibrato = 0;  ///< Semitones.
     double reverb = 0;
-    int calls = 0;  ///< How many it has so far.
+    double nasal = 0;  ///< A voice that stays in the nose, 0 to 1.
+    double ring = 0;   ///< The upper resonances of a pressed, carrying voice, 0 to 1.
+    double creak = 0;  ///< How far the voice sinks into a crackle as its breath runs out, 0 to 1.
+    double tempo = 1;  ///< Above 1 speaks faster.
+    double smile = 0;  ///< Lips spread in a grin at 1, rounded in a pout at -1.
+    int calls = 0;     ///< How many it has so far.
 };
 
 Speaker readSpeaker(const Line& line) {
-    line.allowOptions({"hz", "bright", "breath", "rasp", "vibrato", "reverb"});
+    line.allowOptions({"hz", "bright", "breath", "rasp", "vibrato", "reverb", "nasal", "ring",
+                       "creak", "tempo", "smile"});
     return {line.word(0),
             line.toPositive(line.required("hz")),
             line.toPositive(line.required("bright")),
             line.option("breath", 10) / 100,
             line.option("rasp", 0) / 100,
             line.option("vibrato", 0.12),
-            line.option("reverb", 10) / 100};
+            line.option("reverb", 10) / 100,
+            line.option("nasal", 0) / 100,
+            line.option("ring", 40) / 100,
+            line.option("creak", 0) / 100,
+            line.toPositive(line.options.contains("tempo") ? line.options.at("tempo") : "1"),
+            line.option("smile", 0) / 100};
 }
 
 /// The mouth at each sample of a call, gliding from one phone to the next.
-std::vector<Phone> articulate(const Line& line) {
+std::vector<Phone> articulate(const Line& line, double tempo) {
     std::vector<Phone> mouth;
     for (const std::string& word : line.words) {
         const TimedWord timed = splitLength(line, word);
-        mouth.insert(mouth.end(), toSamples(timed.length / 1000),
-                     known(line, kPhones, timed.name, "phone"));
+        const Phone& phone = known(line, kPhones, timed.name, "phone");
+        const size_t length = toSamples(timed.length / 1000 / tempo);
+        const size_t shut = phone.burst ? length * 2 / 5 : 0;
+        mouth.insert(mouth.end(), shut, kPhones.at("."));
+        mouth.insert(mouth.end(), length - shut, phone);
     }
     const auto voiced = [](const Phone& phone) { return phone.voicing > 0; };
     const auto lastVoiced = std::find_if(mouth.rbegin(), mouth.rend(), voiced);
@@ -83,6 +114,8 @@ std::vector<Phone> articulate(const Line& line) {
 
     constexpr double kJawRate = 1 / (0.022 * kSampleRate);
     constexpr double kAirRate = 1 / (0.009 * kSampleRate);
+    // Teeth and lips part faster than the jaw moves, which is what makes a 't' crack.
+    constexpr double kTongueRate = 1 / (0.003 * kSampleRate);
     Phone now = {formants};
     for (Phone& phone : mouth) {
         for (size_t f = 0; f < now.formants.size(); ++f) {
@@ -90,63 +123,112 @@ std::vector<Phone> articulate(const Line& line) {
         }
         now.voicing = std::lerp(now.voicing, phone.voicing, kAirRate);
         now.breath = std::lerp(now.breath, phone.breath, kAirRate);
-        now.hiss = std::lerp(now.hiss, phone.hiss, kAirRate);
+        now.nasal = std::lerp(now.nasal, phone.nasal, kAirRate);
+        now.hiss.level = std::lerp(now.hiss.level, phone.hiss.level, kTongueRate);
+        if (phone.hiss.level > 0) {
+            now.hiss.hertz = std::lerp(now.hiss.hertz, phone.hiss.hertz, kTongueRate);
+            now.hiss.q = std::lerp(now.hiss.q, phone.hiss.q, kTongueRate);
+        }
         phone = now;
     }
     return mouth;
 }
 
+constexpr int kTopHertz = 11000;  ///< The highest harmonic of the voice.
+
 /// The buzz of the vocal folds. No two of its cycles are alike, or it would sound like an organ.
 class Glottis {
 public:
-    explicit Glottis(const Speaker& speaker) : speaker_(speaker) {}
+    explicit Glottis(const Speaker& speaker) : speaker_(speaker) {
+        for (size_t k = 0; k < delays_.size(); ++k) {
+            delays_[k] = {std::cos(kDispersion * k * k), std::sin(kDispersion * k * k)};
+        }
+    }
 
-    double next(double hertz) {
+    /// `creak` sharpens each pulse, as folds that snap shut one by one do.
+    double next(double hertz, double creak) {
         phase_ += hertz * jitter_ / kSampleRate;
-        if (phase_ >= 1) startCycle();
+        if (phase_ >= 1) startCycle(creak);
         // Summing harmonics keeps high voices free of aliasing. Breathy voices have fewer of them.
-        constexpr double kTopHertz = 6000;
-        const double slope = 1 + speaker_.breath - 0.3 * speaker_.rasp;
+        const double slope = 1 + 0.9 * speaker_.breath - 0.35 * speaker_.rasp - 0.2 * creak;
+        const double step = kTau * phase_;
+        const double twice = 2 * std::cos(step);
+        double sineBefore = 0, sine = std::sin(step), cosineBefore = 1, cosine = std::cos(step);
         double buzz = 0;
         for (int k = 1; k * hertz < kTopHertz; ++k) {
-            buzz += std::sin(kTau * k * phase_) * std::pow(k, -slope) * (1 - k * hertz / kTopHertz);
+            const double fade = std::min(1.0, (kTopHertz - k * hertz) / (0.25 * kTopHertz));
+            // The throat delays the higher harmonics a little more, which blunts the click of
+            // each cycle without changing what is heard in it.
+            const auto [along, across] = delays_[k];
+            buzz += (sine * along + cosine * across) * std::pow(k, -slope) * fade;
+            sineBefore = std::exchange(sine, twice * sine - sineBefore);
+            cosineBefore = std::exchange(cosine, twice * cosine - cosineBefore);
         }
-        const double puff = noise_.next() * (1 + std::cos(kTau * phase_));
-        return buzz * strength_ + puff * speaker_.breath * 0.35;
+        const double puff = noise_.next() * (1 + std::cos(step));
+        return buzz * strength_ + puff * speaker_.breath * 0.5;
     }
 
 private:
-    void startCycle() {
+    void startCycle(double creak) {
         phase_ -= 1;
         weakCycle_ = !weakCycle_;
-        jitter_ = 1 + noise_.next() * (0.008 + 0.05 * speaker_.rasp);
-        strength_ = 1 + noise_.next() * 0.06 - (weakCycle_ ? 0.6 * speaker_.rasp : 0);
+        jitter_ = 1 + noise_.next() * (0.008 + 0.05 * speaker_.rasp + 0.25 * creak);
+        strength_ =
+            1 + noise_.next() * (0.08 + 0.3 * creak) - (weakCycle_ ? 0.6 * speaker_.rasp : 0);
     }
 
     const Speaker& speaker_;
+    /// Enough harmonics for the lowest creak.
+    std::array<std::pair<double, double>, kTopHertz / 30 + 1> delays_;
     Noise noise_;
     double phase_ = 0, jitter_ = 1, strength_ = 1;
     bool weakCycle_ = false;  ///< A growl is every second cycle falling short.
 };
 
-/// The throat and mouth: a chain of resonances.
+/// The throat, mouth and nose.
 class Tract {
 public:
-    double run(double sample, const Phone& phone, double bright, double hertz) {
-        const std::array formants = {phone.formants[0], phone.formants[1], phone.formants[2],
-                                     3500.0, 4400.0};
-        for (size_t f = 0; f < formants.size(); ++f) {
-            // A high voice opens the jaw so that no resonance lies below its pitch.
-            const double centre = std::max(formants[f] * bright, hertz * 1.15);
-            resonances_[f].tune(centre, centre / (70 + 45 * f + 0.2 * hertz));
-            sample = resonances_[f].run(sample).low;
+    explicit Tract(const Speaker& speaker) : speaker_(speaker) {
+        // Above the third resonance the shape of the mouth matters little and its length much.
+        constexpr std::array kUpper = {3400.0, 4400.0, 5800.0, 7300.0};
+        constexpr std::array kUpperLevels = {0.5, 0.36, 0.24, 0.16};
+        for (size_t f = 0; f < kUpper.size(); ++f) {
+            const double centre = kUpper[f] * speaker.bright;
+            upper_[f] = {Filter(centre, centre / (250 + 90 * f)),
+                         kUpperLevels[f] * (0.15 + 1.6 * speaker.ring)};
         }
+        nose_.tune(270 * speaker.bright, 3);
+        noseShadow_.tune(1050 * speaker.bright, 2.5);
+    }
+
+    double run(double sample, const Phone& phone, double hertz) {
+        double low = sample;
+        for (size_t f = 0; f < phone.formants.size(); ++f) {
+            // A high voice opens the jaw so that no resonance lies below its pitch.
+            // Spread lips shorten the mouth in front, which lifts the upper two most.
+            const double lips = 1 + speaker_.smile * (f == 0 ? 0.04 : 0.13);
+            const double centre =
+                std::max(phone.formants[f] * speaker_.bright * lips, hertz * 1.15);
+            resonances_[f].tune(centre, centre / (70 + 45 * f + 0.2 * hertz));
+            low = resonances_[f].run(low).low;
+        }
+        // The nose adds a low hum and swallows a band above it.
+        const double nasal = std::max(phone.nasal, speaker_.nasal);
+        const double hum = nose_.run(sample).band;
+        const Filter::Output shadow = noseShadow_.run(low);
+        low += nasal * (0.6 * hum - 0.9 * shadow.band);
+        double high = 0;
+        for (auto& [resonance, level] : upper_) high += resonance.run(sample).band * level;
+        const double out = low + high * (1 - 0.6 * nasal);
         // The lips let the highs out more readily, which is what makes a vowel clear.
-        return sample - 0.88 * std::exchange(previous_, sample);
+        return out - 0.88 * std::exchange(previous_, out);
     }
 
 private:
-    std::array<Filter, 5> resonances_;
+    const Speaker& speaker_;
+    std::array<Filter, 3> resonances_;
+    std::array<std::pair<Filter, double>, 4> upper_;
+    Filter nose_, noseShadow_;
     double previous_ = 0;
 };
 
@@ -165,29 +247,39 @@ void follow(Samples& signal, const Samples& wanted) {
 Samples speak(const Speaker& speaker, const Line& call) {
     call.allowOptions({"tune"});
     const std::vector<double> tune = call.numbers("tune");
-    const std::vector<Phone> mouth = articulate(call);
+    const std::vector<Phone> mouth = articulate(call, speaker.tempo);
     Glottis glottis(speaker);
-    Tract tract;
-    Noise air(7);
-    Filter softAir(1800, 0.5), teeth(5000 * speaker.bright, 2);
+    Tract tract(speaker);
+    Noise air(7), grit(11);
+    Filter narrow, narrower;
     Samples voice, strength, hiss;
     for (size_t i = 0; i < mouth.size(); ++i) {
         const Phone& phone = mouth[i];
         const double progress = 1.0 * i / mouth.size();
         const double waver = speaker.vibrato * std::sin(kTau * 6 * i / kSampleRate);
-        const double hertz =
+        double hertz =
             std::max(speaker.hertz * std::exp2((along(tune, progress) + waver) / 12), 30.0);
+        // As the breath runs out, a creaky voice falls apart into slow, uneven pulses.
+        const double fading = std::clamp((progress - 0.5) / 0.35, 0.0, 1.0);
+        const double creak = speaker.creak * fading * fading;
+        hertz = std::lerp(hertz, std::min(hertz, 62.0), creak);
         const double source =
-            glottis.next(hertz) * phone.voicing + softAir.run(air.next()).low * phone.breath * 2;
-        voice.push_back(tract.run(source, phone, speaker.bright, hertz));
+            glottis.next(hertz, creak) * phone.voicing + air.next() * phone.breath * 1.2;
+        voice.push_back(tract.run(source, phone, hertz));
         // The breath runs out towards the end of a call.
-        strength.push_back((phone.voicing + phone.breath * 0.7) *
-                           (1 - 0.7 * std::pow(progress, 3)));
-        hiss.push_back(teeth.run(air.next()).band * phone.hiss);
+        const double spent = 1 - 0.7 * std::pow(progress, 3);
+        strength.push_back((phone.voicing + phone.breath * 0.7) * spent);
+        const double centre = phone.hiss.hertz * speaker.bright;
+        narrow.tune(centre, phone.hiss.q);
+        narrower.tune(centre, phone.hiss.q);
+        hiss.push_back(narrower.run(narrow.run(grit.next()).band).band * phone.hiss.level * spent);
     }
     follow(voice, strength);
-    addInto(voice, hiss, 2);
+    addInto(voice, hiss, 2.4);
     addInto(voice, reverberate(voice, kRoomSeconds).front(), speaker.reverb);
+    // Nothing of a voice is left that high, and the encoder would only make noise of it.
+    Filter top(13000, 0.7), top2(13000, 0.7);
+    for (float& sample : voice) sample = static_cast<float>(top2.run(top.run(sample).low).low);
     return voice;
 }
 
