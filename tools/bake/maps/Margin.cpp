@@ -21,7 +21,7 @@ namespace {
 constexpr int kGrowth = 12;
 
 /// What the grid's symbol becomes where the world runs on from an edge: houses, furniture and
-/// fences stop at the edge, a ladder leaves its cliff behind, and a lamp is the map's own.
+/// fences stop at the edge, a ladder's cliff goes on without it, and a lamp is the map's own.
 char runOn(char symbol) {
     switch (symbol) {
         case 'B':
@@ -79,7 +79,8 @@ char lookBack(const MapFile& map, const Theme& theme, Cell cell) {
     return country && noise(place, 70, 93) < cover ? country : symbol;
 }
 
-/// How what lies further out sinks into the mist or into the dark.
+/// How what lies further out sinks into the mist or into the dark. Its tone is near the mist's
+/// own, so that where it thins out into the mist no line shows.
 struct Distance {
     Rgb tone;
     double strength;   ///< At the rim.
@@ -89,9 +90,9 @@ struct Distance {
 Distance distanceOf(Beyond beyond) {
     switch (beyond) {
         case Beyond::Woods:
-        case Beyond::Heights: return {0x1c1940, 0.5, 1.3};
-        case Beyond::Rooms: return {0x0a0812, 0.95, 0.6};
-        default: return {0x0c0a1c, 0.85, 0.8};
+        case Beyond::Heights: return {0x1c1940, 0.7, 1.6};
+        case Beyond::Rooms: return {0x0c0a1c, 0.97, 0.55};
+        default: return {0x0e0c20, 0.94, 0.7};
     }
 }
 
