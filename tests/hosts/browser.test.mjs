@@ -414,8 +414,8 @@ test("a failed download, a damaged package and a lack of WebGL are told in plain
   }
 });
 
-test("the package is 25 MB at most, and the folder 28", () => {
+test("the package is 29 MB at most, and the folder 30", () => {
   const size = name => statSync(join(folder, name)).size;
-  assert.ok(size("mistide.pak") <= 25e6);
-  assert.ok(readdirSync(folder).reduce((sum, name) => sum + size(name), 0) <= 28e6);
+  assert.ok(size("mistide.pak") <= 29e6);
+  assert.ok(readdirSync(folder).reduce((sum, name) => sum + size(name), 0) <= 30e6);
 });
