@@ -202,10 +202,10 @@ Bitmap decodedFar(const std::vector<PictureData::Tile>& tiles, const Bitmap& far
             const Bitmap decoded = Bitmap::decode(tile.image, tile.mask);
             const Rect covered = inTexels(tile.covered);
             const Rect part = shownOnly ? inTexels(tile.shown) : covered;
-            for (int y = static_cast<int>(part.y); y < part.bottom(); ++y) {
-                for (int x = static_cast<int>(part.x); x < part.right(); ++x) {
-                    const auto* from = decoded.at(x - static_cast<int>(covered.x),
-                                                  y - static_cast<int>(covered.y));
+            const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+            for (int y = whole(part.y); y < whole(part.bottom()); ++y) {
+                for (int x = whole(part.x); x < whole(part.right()); ++x) {
+                    const auto* from = decoded.at(x - whole(covered.x), y - whole(covered.y));
                     std::copy(from, from + 4, seen.at(x, y));
                 }
             }
