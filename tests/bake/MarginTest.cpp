@@ -84,24 +84,28 @@ TEST(Margin, ADoorIsDrawnAsItWasOnTheMap) {
 }
 
 TEST(Margin, TheMapsPictureIsTheHeartOfTheWorldsAndTheWorldThinsOutAtItsRim) {
+    // Further in the dark, which costs little, for the camera that centres on someone by an edge.
+    EXPECT_EQ(marginOf(MapFile::parse("theme river\ngrid\n.\n")), 160);
+    EXPECT_EQ(marginOf(MapFile::parse("theme crypt\ngrid\n.\n")), 320);
     for (const char* text :
          {"theme river\ngrid\nT.~\n.^.\n,,,\n", "theme crypt\ngrid\n#.#\n#o#\n"}) {
+        const int reach = static_cast<int>(marginOf(MapFile::parse(text)));
         const Painted map = paint(text, 0);
-        const Painted world = paint(text, 160);
+        const Painted world = paint(text, reach);
         for (int y = 0; y < map.height; ++y) {
             for (int x = 0; x < map.width; ++x) {
-                ASSERT_EQ(map.at(x, y), world.at(x + 160, y + 160)) << text << x << ',' << y;
+                ASSERT_EQ(map.at(x, y), world.at(x + reach, y + reach)) << text << x << ',' << y;
             }
         }
         for (int y = 0; y < world.height; ++y) {
             EXPECT_EQ(world.at(0, y) >> 24, 0u) << text;
             EXPECT_EQ(world.at(world.width - 1, y) >> 24, 0u) << text;
         }
-        // Beside the map it is solid ground.
-        for (int y = 160; y < 160 + map.height; ++y) {
-            for (const int x :
-                 {40, 100, 159, world.width - 160, world.width - 100, world.width - 41}) {
-                EXPECT_EQ(world.at(x, y) >> 24, 255u) << text << x << ',' << y;
+        // Beside the map it is solid ground, as far as the camera may scroll.
+        for (int y = reach; y < reach + map.height; ++y) {
+            for (const int out : {1, 60, 120, reach > 160 ? 160 : 100}) {
+                EXPECT_EQ(world.at(reach - out, y) >> 24, 255u) << text << out << ',' << y;
+                EXPECT_EQ(world.at(world.width - reach - 1 + out, y) >> 24, 255u) << text << out;
             }
         }
     }

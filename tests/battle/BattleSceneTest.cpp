@@ -226,7 +226,8 @@ TEST_F(Battle, TheWorldPastTheEdgeIsSeenInTheMapsLightButIsNoGround) {
     const Node& margin = *layer[0];
     EXPECT_EQ(margin.className(), "MapMargin");
     EXPECT_EQ(layer[1].get(), &groundPicture());
-    EXPECT_EQ(margin.bounds(), (Rect{-160, -160, 25 * 32 + 320, 25 * 32 + 320}));
+    // A cabin, dark all round further than the camera may scroll.
+    EXPECT_EQ(margin.bounds(), (Rect{-320, -320, 25 * 32 + 640, 25 * 32 + 640}));
     EXPECT_EQ(margin.tint, groundPicture().tint);
     EXPECT_TRUE(margin.ignoresPointer);
 

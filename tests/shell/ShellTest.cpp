@@ -173,7 +173,10 @@ TEST_F(ShellTest, EveryMapHasTheWorldAroundItAsFarAsTheCameraLooks) {
         const Rect inside{0, 0, 1.0 * Main::wh * rows[0].size(), 1.0 * Main::wh * rows.size()};
         const auto& map = platform::baked<platform::PictureData>("maps." + name);
         const auto& margin = platform::baked<platform::PictureData>("margins." + name);
-        EXPECT_EQ(margin.box, inside.grown(kReach)) << name;
+        // As far on every side, and at least as far as the camera may scroll.
+        const double reach = -margin.box.x;
+        EXPECT_EQ(margin.box, inside.grown(reach)) << name;
+        EXPECT_GE(reach, kReach) << name;
         // The tiles tile the frame exactly: each outside the map, none over another.
         double covered = 0;
         for (size_t i = 0; i < margin.tiles.size(); ++i) {

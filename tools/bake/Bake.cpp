@@ -24,7 +24,7 @@ constexpr int kMapQuality = 68;
 constexpr double kCellSize = 32;
 /// The world around a map is seen only at its edges, and softened by distance.
 constexpr double kMarginDensity = 0.5;
-constexpr int kMarginQuality = 42;
+constexpr int kMarginQuality = 36;
 /// Where it meets the map it is as sharp as the map, and blurs from there.
 constexpr double kMarginSharpWidth = 12;
 constexpr int kMarginSharpQuality = 60;
@@ -124,7 +124,7 @@ private:
                 const MapFile map = MapFile::parse(source);
                 const platform::Rect inside{0, 0, kCellSize * map.rows[0].size(),
                                             kCellSize * map.rows.size()};
-                const PictureRecipe recipe{.box = inside.grown(kMarginWidth),
+                const PictureRecipe recipe{.box = inside.grown(marginOf(map)),
                                            .density = kMapDensity,
                                            .quality = kMarginSharpQuality,
                                            .hole = inside,

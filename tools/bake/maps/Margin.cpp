@@ -92,6 +92,8 @@ Distance distanceOf(Beyond beyond) {
         case Beyond::Woods:
         case Beyond::Heights: return {0x1c1940, 0.7, 1.6};
         case Beyond::Rooms: return {0x0c0a1c, 0.97, 0.55};
+        // The stars go on, dimmer.
+        case Beyond::Abyss: return {0x0e0c20, 0.6, 1};
         default: return {0x0e0c20, 0.94, 0.7};
     }
 }
@@ -103,7 +105,7 @@ double smooth(double t) {
 
 /// Works on the texels already painted: further from the map, they take the tone of the distance,
 /// and within the last stretch they thin out into the mist, along a ragged line.
-void recede(cairo_t* cr, Point size, const Distance& distance) {
+void recede(cairo_t* cr, Point size, double reach, const Distance& distance) {
     cairo_surface_t* target = cairo_get_target(cr);
     cairo_surface_flush(target);
     unsigned char* data = cairo_image_surface_get_data(target);
@@ -124,7 +126,7 @@ void recede(cairo_t* cr, Point size, const Distance& distance) {
             const double share =
                 distance.strength * std::pow(smooth(far / kMarginWidth), distance.steepness);
             // Gone by the last texel's middle, even where they are two pixels across.
-            const double rim = kMarginWidth - 1;
+            const double rim = reach - 1;
             const double fadeFrom = rim - 29 + 12 * noise(at, 36, 94);
             const double kept = 1 - smooth((far - fadeFrom) / (rim - fadeFrom));
             const uint32_t texel = row[x];
@@ -142,6 +144,14 @@ void recede(cairo_t* cr, Point size, const Distance& distance) {
 }
 
 }  // namespace
+
+double marginOf(const MapFile& map) {
+    const std::optional<Theme> theme = themeNamed(map.theme);
+    if (!theme) throw platform::SourceError(1, "unknown theme " + map.theme);
+    const bool dark = theme->beyond == Beyond::Vaults || theme->beyond == Beyond::Rooms ||
+                      theme->beyond == Beyond::Abyss;
+    return dark ? 2 * kMarginWidth : kMarginWidth;
+}
 
 MapFile grownMap(const MapFile& map, int cells, int page) {
     const std::optional<Theme> theme = themeNamed(map.theme);
@@ -177,7 +187,7 @@ void paintWorld(cairo_t* cr, const MapFile& map, int page,
     }
     cairo_restore(cr);
     const Point size{kTile * map.rows[0].size(), kTile * map.rows.size()};
-    recede(cr, size, distanceOf(themeNamed(map.theme)->beyond));
+    recede(cr, size, marginOf(map), distanceOf(themeNamed(map.theme)->beyond));
 }
 
 }  // namespace bake
