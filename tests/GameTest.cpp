@@ -137,6 +137,13 @@ void GameTest::toStage(int stage, int job) {
     depart();
 }
 
+Node& GameTest::groundPicture() {
+    for (const auto& layer : Main::map->children()) {
+        if (layer->className() == "MapMC") return *layer;
+    }
+    throw std::runtime_error("the map layer has no picture");
+}
+
 void GameTest::toBattle(int stage, int job) {
     toStage(stage, job);
     proceedUntil(playersMove);

@@ -60,6 +60,8 @@ protected:
     static Color colorOf(std::string_view path);
     /// Where a cell's centre shows, with the camera as it is.
     static Point inView(Cell cell) { return Main::MC->toView()(Main::centre(cell)); }
+    /// The page's picture in the battle's map layer, with its chests on it.
+    static Node& groundPicture();
     /// Runs frames until the condition holds.
     void until(const std::function<bool()>& condition, int mostFrames = 3000);
     void untilShown(std::string_view path);

@@ -217,6 +217,43 @@ TEST_F(Battle, DraggingScrollsWithinBoundsAndIsNoClick) {
     EXPECT_EQ(Main::s_map->kuang->position(), (Point{160, 460}));
 }
 
+TEST_F(Battle, TheWorldPastTheEdgeIsSeenInTheMapsLightButIsNoGround) {
+    put(SidePlayer, {0, 0});
+    Main::MC->moveTo({160, 160});
+    // Under the map's picture, in the layer that a duel dims and a hit reddens.
+    const auto& layer = Main::map->children();
+    ASSERT_GE(layer.size(), 2u);
+    const Node& margin = *layer[0];
+    EXPECT_EQ(margin.className(), "MapMargin");
+    EXPECT_EQ(layer[1].get(), &groundPicture());
+    // A cabin, dark all round further than the camera may scroll.
+    EXPECT_EQ(margin.bounds(), (Rect{-320, -320, 25 * 32 + 640, 25 * 32 + 640}));
+    EXPECT_EQ(margin.tint, groundPicture().tint);
+    EXPECT_TRUE(margin.ignoresPointer);
+
+    for (const Point past : {Point{100, 300}, Point{300, 100}, Point{60, 60}}) {
+        game.move(past);
+        game.press(past);
+        game.frames();
+        EXPECT_FALSE(shown("DxWindow"));
+        game.release(past);
+        game.frames();
+        EXPECT_FALSE(shown("Menu"));
+        EXPECT_TRUE(playersMove());
+        EXPECT_EQ(Main::player, nullptr);
+    }
+    game.click(inView({0, 0}));
+    EXPECT_TRUE(shown("Menu"));
+}
+
+TEST_F(GameTest, TheWorldAroundAMapByNightLiesInTheNightToo) {
+    toBattle(7);
+    const auto& layer = Main::map->children();
+    ASSERT_EQ(layer.at(0)->className(), "MapMargin");
+    EXPECT_NE(layer[0]->tint, platform::Tint{});
+    EXPECT_EQ(layer[0]->tint, groundPicture().tint);
+}
+
 TEST_F(Battle, APressLetGoOverTheCurtainHoldsNeitherTheGroundNorTheMap) {
     put(SidePlayer, {12, 12});
     const Point camera = Main::MC->position();

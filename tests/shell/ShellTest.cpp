@@ -6,6 +6,7 @@
 #include "game/fight/Blows.h"
 #include "game/plots/Plot.h"
 #include "platform/Baked.h"
+#include "platform/PictureData.h"
 #include "platform/Timeline.h"
 
 namespace {
@@ -179,6 +180,38 @@ TEST_F(ShellTest, EveryMapHasAPictureOfItsGridsSize) {
         const auto picture = make<Picture>("maps." + file.substr(0, file.find('.')));
         EXPECT_EQ(picture->width(), rows[0].size() * Main::wh) << file;
         EXPECT_EQ(picture->height(), rows.size() * Main::wh) << file;
+    }
+}
+
+TEST_F(ShellTest, EveryMapHasTheWorldAroundItAsFarAsTheCameraLooks) {
+    constexpr double kReach = 5 * Main::wh;
+    for (const std::string& file : platform::package().list("maps/")) {
+        const std::string name = file.substr(0, file.find('.'));
+        const auto rows = MapFile::parse(platform::package().get("maps/" + file)).rows;
+        const Rect inside{0, 0, 1.0 * Main::wh * rows[0].size(), 1.0 * Main::wh * rows.size()};
+        const auto& map = platform::baked<platform::PictureData>("maps." + name);
+        const auto& margin = platform::baked<platform::PictureData>("margins." + name);
+        // As far on every side, and at least as far as the camera may scroll.
+        const double reach = -margin.box.x;
+        EXPECT_EQ(margin.box, inside.grown(reach)) << name;
+        EXPECT_GE(reach, kReach) << name;
+        // The tiles tile the frame exactly: each outside the map, none over another.
+        double covered = 0;
+        for (size_t i = 0; i < margin.tiles.size(); ++i) {
+            const Rect& shown = margin.tiles[i].shown;
+            covered += shown.width * shown.height;
+            EXPECT_EQ(shown.overlap(margin.box), shown) << name;
+            EXPECT_TRUE(shown.overlap(inside).empty()) << name;
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_TRUE(shown.overlap(margin.tiles[j].shown).empty()) << name;
+            }
+            // Where it meets the map, it is as fine as the map.
+            if (!shown.grown(1).overlap(inside).empty()) {
+                EXPECT_EQ(margin.tiles[i].density, map.tiles[0].density) << name;
+            }
+        }
+        const double frame = margin.box.width * margin.box.height - inside.width * inside.height;
+        EXPECT_NEAR(covered, frame, 1e-6) << name;
     }
 }
 

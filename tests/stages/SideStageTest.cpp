@@ -158,7 +158,7 @@ TEST_F(SideStage, SmallBattleReturnsToItsFloorAndLosingOneUndoesTheVisit) {
 TEST_F(SideStage, AnOpenedChestStaysOpenOnItsOwnPage) {
     const auto openChests = [] {
         std::vector<Point> corners;
-        for (const auto& chest : Main::map->children().front()->children()) {
+        for (const auto& chest : groundPicture().children()) {
             if (chest->visible) corners.push_back(chest->position());
         }
         return corners;
@@ -278,7 +278,7 @@ TEST_F(SideStage, TheForestsPictureLiesCellForCellOnItsGridOnTheMapAndTheMinimap
     const Rect grid{0, 0, 50.0 * Main::wh, 50.0 * Main::wh};
     EXPECT_EQ(Main::w * Main::wh, grid.width);
     EXPECT_EQ(Main::h * Main::wh, grid.height);
-    const Node& ground = *Main::map->children().front();
+    const Node& ground = groundPicture();
     EXPECT_EQ(Main::map->position(), Point{});
     EXPECT_EQ(ground.toParent()(ground.bounds()), grid);
     const Node& shrunk = Main::s_map->child("obj");

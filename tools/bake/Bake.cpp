@@ -6,7 +6,7 @@
 #include "bake/Oven.h"
 #include "bake/StoryCheck.h"
 #include "bake/clips/ClipBaker.h"
-#include "bake/maps/MapPainter.h"
+#include "bake/maps/Margin.h"
 #include "bake/pictures/Encoding.h"
 #include "bake/pictures/SvgBaker.h"
 #include "bake/sound/SoundBaker.h"
@@ -22,6 +22,12 @@ using platform::PictureData;
 constexpr double kMapDensity = 1.5;
 constexpr int kMapQuality = 68;
 constexpr double kCellSize = 32;
+/// The world around a map is seen only at its edges, and softened by distance.
+constexpr double kMarginDensity = 0.5;
+constexpr int kMarginQuality = 36;
+/// Where it meets the map it is as sharp as the map, and blurs from there.
+constexpr double kMarginSharpWidth = 12;
+constexpr int kMarginSharpQuality = 60;
 
 /// A stage of several pages names their maps with a number at the end: FB_Map2_3 is page 3.
 int pageOf(const std::string& mapName) {
@@ -39,6 +45,7 @@ public:
         // The slowest first, so that none is left running alone.
         addSounds();
         addMaps();
+        addMargins();
         addPictures();
         entries_ = oven_.run();
         addTexts();
@@ -100,7 +107,33 @@ private:
                     .quality = kMapQuality};
                 return Entries{{cat(PictureData::kFolder, "maps.", file.stem().string()),
                                 encodePicture(recipe, [&](cairo_t* cr) {
-                                    paintMap(cr, map, pageOf(file.stem().string()), props);
+                                    paintWorld(cr, map, pageOf(file.stem().string()), props);
+                                })}};
+            });
+        }
+    }
+
+    void addMargins() {
+        const std::string tools =
+            cat(std::to_string(kMarginDensity), kMarginQuality, kMarginSharpWidth,
+                kMarginSharpQuality, std::to_string(kMapDensity), pictureTools(),
+                fingerprint({"tools/bake/maps", "assets/maps/props", "src/game/maps/MapFile.cpp"}));
+        for (const fs::path& file : filesUnder(assets_ / "maps", ".map")) {
+            const std::string source = readFile(file);
+            oven_.add(file, "margin" + tools + source, [=, props = assets_ / "maps/props"] {
+                const MapFile map = MapFile::parse(source);
+                const platform::Rect inside{0, 0, kCellSize * map.rows[0].size(),
+                                            kCellSize * map.rows.size()};
+                const PictureRecipe recipe{.box = inside.grown(marginOf(map)),
+                                           .density = kMapDensity,
+                                           .quality = kMarginSharpQuality,
+                                           .hole = inside,
+                                           .sharpWidth = kMarginSharpWidth,
+                                           .farDensity = kMarginDensity,
+                                           .farQuality = kMarginQuality};
+                return Entries{{cat(PictureData::kFolder, "margins.", file.stem().string()),
+                                encodePicture(recipe, [&](cairo_t* cr) {
+                                    paintWorld(cr, map, pageOf(file.stem().string()), props);
                                 })}};
             });
         }

@@ -7,6 +7,7 @@
 #include "game/SL.h"
 #include "game/effect/Effects.h"
 #include "game/maps/MapMC.h"
+#include "game/maps/MapMargin.h"
 #include "game/maps/MapTrim.h"
 #include "game/maps/OpenChest.h"
 #include "game/maps/S_map.h"
@@ -100,6 +101,7 @@ Cell Main::pointerCell() {
 void Main::createMap() {
     createLayers();
     showBar();
+    map->add(make<MapMargin>(plot()));
     map->add(groundOf(plot()));
     map->add(make<MapTrim>(plot()));
     mapArr = emptyBattlefield(plot().map);

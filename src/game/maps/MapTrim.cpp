@@ -5,20 +5,7 @@
 
 MapTrim::MapTrim(const Plot& plot) {
     ignoresPointer = true;
-    addFrame({1.0 * Main::wh * plot.map[0].size(), 1.0 * Main::wh * plot.map.size()});
     if (plot.tianQi == TimeOfDay::Night) hangLanterns(plot);
-}
-
-void MapTrim::addFrame(Point size) {
-    const std::array<Point, 4> corners{{{0, 0}, {size.x, 0}, size, {0, size.y}}};
-    for (size_t side = 0; side < corners.size(); ++side) {
-        const auto edge = make<Clip>("MapEdge");
-        Node& strip = edge->child("mc");
-        strip.setWidth((side % 2 ? size.y : size.x) - strip.x);
-        edge->moveTo(corners[side]);
-        edge->rotation = 90.0 * side;
-        add(edge);
-    }
 }
 
 void MapTrim::hangLanterns(const Plot& plot) {

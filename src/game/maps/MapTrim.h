@@ -4,12 +4,11 @@
 
 class Plot;
 
-/// What goes with a map's picture but not with its tint: the frame, and lanterns by night.
+/// What goes with a map's picture but not with its tint: lanterns by night.
 class MapTrim : public Node {
 public:
     explicit MapTrim(const Plot& plot);
 
 private:
-    void addFrame(Point size);
     void hangLanterns(const Plot& plot);
 };

@@ -19,7 +19,9 @@ Area Scene::marked() const {
     });
 }
 
-std::string Scene::propOf(const MapFile::Mark& mark) const {
+std::string Scene::propOf(const MapFile::Mark& mark) const { return propOfMark(map, mark, page); }
+
+std::string propOfMark(const MapFile& map, const MapFile::Mark& mark, int page) {
     if (mark.kind == "box") return "chest";
     if (mark.kind != "door") return mark.kind;
     // A door on the edge leads on to the page beyond it; any other is a stair, and the pages go

@@ -10,6 +10,10 @@
 
 namespace bake::maps {
 
+/// The prop that draws a mark of `map`, the `page` of its stage. An ornament is named after its
+/// prop.
+std::string propOfMark(const MapFile& map, const MapFile::Mark& mark, int page);
+
 /// What every layer of the picture works from.
 struct Scene {
     const MapFile& map;

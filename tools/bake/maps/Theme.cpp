@@ -50,6 +50,7 @@ Theme mountain() {
     theme.fenceWood = {0xfffcf0, 0xf0e0c4, 0x94745c, 0x20141c};
     theme.roofs = {{0xe0d4fc, 0x9480cc, 0x54428c, 0x181028}};
     theme.plaster = {0xffffff, 0xece4f0, 0x8c3044, 0x20142c};
+    theme.beyond = Beyond::Heights;
     return theme;
 }
 
@@ -131,6 +132,7 @@ Theme underground() {
     theme.shore = {0x8aa8ac, 0x6c8c98, 0x484064, 0x2a2442};
     theme.wall = Wall::Masonry;
     theme.trees = {"mushrooms"};
+    theme.beyond = Beyond::Vaults;
     return theme;
 }
 
@@ -146,6 +148,7 @@ Theme cabin() {
     theme.clutter = {"table", "barrels", "crates", "potted_plant", "sacks", "cupboard"};
     theme.hangings = {"window", "painting", "wall_shelf"};
     theme.lamp = "lantern";
+    theme.beyond = Beyond::Rooms;
     return theme;
 }
 
@@ -159,6 +162,7 @@ Theme library() {
     theme.clutter = {"books", "books", "table", "crates"};
     theme.litter = {"papers"};
     theme.lamp = "lantern";
+    theme.beyond = Beyond::Rooms;
     return theme;
 }
 
@@ -278,6 +282,7 @@ Theme cave() {
     theme.clutter = {"crystal", "stalagmites", "boulders", "stalagmites", "mushrooms"};
     theme.litter = {"pebbles", "moss", "bones", "puddle", "glowcaps", "glowcaps", "pebbles"};
     theme.hangings = {"bats", "gems"};
+    theme.beyond = Beyond::Rock;
     return theme;
 }
 
@@ -314,6 +319,7 @@ Theme otherDimension() {
     theme.clutter = {"crystal"};
     theme.lamp = "obelisk";
     theme.lamplight = 0x402888;
+    theme.beyond = Beyond::Abyss;
     return theme;
 }
 

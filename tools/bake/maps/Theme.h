@@ -25,6 +25,9 @@ enum class Wall { Crags, Thicket, Rock, Masonry, Timber, Shelves, Abyss };
 enum class Liquid { Water, Lava };
 enum class Fence { Pickets, Palisade };
 enum class Roofing { Tiles, Canvas };
+/// The country past a map's edges: woods that close in, peaks, bare rock, vaults under the
+/// earth, the walls of a house, or the starry deep.
+enum class Beyond { Woods, Heights, Rock, Vaults, Rooms, Abyss };
 
 /// Names of files in assets/maps/props. One listed twice turns up twice as often.
 using PropNames = std::vector<std::string>;
@@ -73,6 +76,8 @@ struct Theme {
     PropNames hangings;  ///< On the faces of walls.
     std::string lamp = "torch";
     Rgb lamplight = 0xff8820;
+
+    Beyond beyond = Beyond::Woods;
 };
 
 std::optional<Theme> themeNamed(const std::string& name);

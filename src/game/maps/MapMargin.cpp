@@ -1,0 +1,9 @@
+#include "game/maps/MapMargin.h"
+
+#include "game/maps/MapMC.h"
+#include "game/plots/Plot.h"
+
+MapMargin::MapMargin(const Plot& plot) : Picture(cat("margins.", plot.mapName())) {
+    tint = MapMC::lightOf(plot);
+    ignoresPointer = true;
+}

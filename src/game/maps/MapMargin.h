@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Common.h"
+
+class Plot;
+
+/// The world going on past the edges of a stage's current page, as far as the camera can look,
+/// in the light of its time of day. It lies under the page's picture, and takes no clicks.
+class MapMargin : public Picture {
+public:
+    explicit MapMargin(const Plot& plot);
+
+    std::string_view className() const override { return "MapMargin"; }
+};
