@@ -349,5 +349,26 @@ TEST(Sound, EveryCharacterIsKnownByVoiceAlone) {
     }
 }
 
+TEST(Sound, TheThroatsDifferEvenInTheSameWords) {
+    // Every speaker says the same two calls, so that only the voice itself is left to tell.
+    std::ifstream file(MISTIDE_ASSETS "/sound/cast.voices");
+    std::string source;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with("speaker ")) continue;
+        source += line + "\n  call h:50 a:150 .:40 h:40 e:120 o:120 tune=0,2,4,2\n" +
+                  "  call h:50 a:140 .:40 h:40 e:130 o:110 tune=3,1,0,-2\n";
+    }
+    const std::vector<NamedSound> calls = renderVoices(linesOf(source));
+    ASSERT_GT(calls.size(), 40u);
+    for (const double topHertz : {kSampleRate / 2.0, 8000.0}) {
+        SCOPED_TRACE(topHertz);
+        Cast cast{topHertz};
+        for (const NamedSound& call : calls)
+            cast.add(call.name.substr(0, call.name.find_last_not_of("0123456789") + 1),
+                     call.audio[0]);
+        EXPECT_GE(shareKnownByNeighbour(cast), 0.8);
+    }
+}
+
 }  // namespace
 }  // namespace bake::sound
