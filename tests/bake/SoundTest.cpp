@@ -57,15 +57,15 @@ void expectMistake(const std::string& source, int line, const std::string& words
     }
 }
 
-/// A sound's voice print: the means and spreads of twelve cepstral coefficients on a mel scale,
-/// over the frames that are within 30 dB of its loudest.
-std::vector<double> voicePrintOf(const Samples& sound) {
+/// A sound's voice print: the means and spreads of twelve cepstral coefficients on a mel scale
+/// from 60 Hz to `topHertz`, over the frames that are within 30 dB of its loudest.
+std::vector<double> voicePrintOf(const Samples& sound, double topHertz) {
     constexpr size_t kFrame = 1024, kHop = 441, kBands = 40, kCoefficients = 12;
     const auto mel = [](double hertz) { return 2595 * std::log10(1 + hertz / 700); };
     const auto hertzOf = [](double mels) { return 700 * (std::pow(10, mels / 2595) - 1); };
     std::vector<double> edges;
     for (size_t b = 0; b < kBands + 2; ++b) {
-        const double mels = std::lerp(mel(60), mel(kSampleRate / 2.0), 1.0 * b / (kBands + 1));
+        const double mels = std::lerp(mel(60), mel(topHertz), 1.0 * b / (kBands + 1));
         edges.push_back(hertzOf(mels) * kFrame / kSampleRate);
     }
 
@@ -137,12 +137,13 @@ std::vector<double> voicePrintOf(const Samples& sound) {
 /// Calls, each with its speaker and voice print, the prints scaled so that every feature spreads
 /// alike over all the calls.
 struct Cast {
+    double topHertz = kSampleRate / 2.0;  ///< The highest pitch that the prints hear.
     std::vector<std::string> speakers;
     std::vector<std::vector<double>> prints;
 
     void add(const std::string& speaker, const Samples& call) {
         speakers.push_back(speaker);
-        prints.push_back(voicePrintOf(call));
+        prints.push_back(voicePrintOf(call, topHertz));
     }
 
     std::vector<std::vector<double>> standardized() const {
@@ -322,24 +323,51 @@ TEST(Sound, EffectsAndVoicesDoNotClipAndVoicesAreEven) {
 
 TEST(Sound, EveryCharacterIsKnownByVoiceAlone) {
     const auto baked = bakeSounds(MISTIDE_ASSETS "/sound/cast.voices", MISTIDE_SOUND_FONT);
+    std::vector<std::string> speakers;
     std::vector<Samples> calls;
-    Cast cast;
     for (const BakedSound& call : baked) {
         // Measured as a sound file on disk would hold it, in steps of 16 bits.
         Samples samples = decode(call.ogg)[0];
         for (float& sample : samples) sample = std::round(sample * 32767) / 32768;
         const std::string name = call.name.substr(call.name.find('.') + 1);
-        cast.add(name.substr(0, name.find_last_not_of("0123456789") + 1), samples);
+        speakers.push_back(name.substr(0, name.find_last_not_of("0123456789") + 1));
         calls.push_back(std::move(samples));
     }
-    EXPECT_GE(shareKnownByNeighbour(cast), 0.8);
-    EXPECT_EQ(confusedSpeakers(cast), (std::set<std::pair<std::string, std::string>>{}));
+    // Heard in full, and through a small speaker that keeps nothing above 8 kHz: the voices must
+    // differ in the throat and the mouth, not only in the hiss at the top.
+    for (const double topHertz : {kSampleRate / 2.0, 8000.0}) {
+        SCOPED_TRACE(topHertz);
+        Cast cast{topHertz};
+        for (size_t i = 0; i < calls.size(); ++i) cast.add(speakers[i], calls[i]);
+        EXPECT_GE(shareKnownByNeighbour(cast), 0.85);
+        EXPECT_EQ(confusedSpeakers(cast), (std::set<std::pair<std::string, std::string>>{}));
 
-    // The check notices a character who speaks with another's voice.
-    const std::string first = cast.speakers[0];
-    for (size_t i = 0; cast.speakers[i] == first; ++i) cast.add("twin_", calls[i]);
-    const auto [before, after] = std::minmax(first, std::string("twin_"));
-    EXPECT_TRUE(confusedSpeakers(cast).contains({before, after}));
+        // The check notices a character who speaks with another's voice.
+        for (size_t i = 0; speakers[i] == speakers[0]; ++i) cast.add("twin_", calls[i]);
+        const auto [before, after] = std::minmax(speakers[0], std::string("twin_"));
+        EXPECT_TRUE(confusedSpeakers(cast).contains({before, after}));
+    }
+}
+
+TEST(Sound, TheThroatsDifferEvenInTheSameWords) {
+    // Every speaker says the same two calls, so that only the voice itself is left to tell.
+    std::ifstream file(MISTIDE_ASSETS "/sound/cast.voices");
+    std::string source;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with("speaker ")) continue;
+        source += line + "\n  call h:50 a:150 .:40 h:40 e:120 o:120 tune=0,2,4,2\n" +
+                  "  call h:50 a:140 .:40 h:40 e:130 o:110 tune=3,1,0,-2\n";
+    }
+    const std::vector<NamedSound> calls = renderVoices(linesOf(source));
+    ASSERT_GT(calls.size(), 40u);
+    for (const double topHertz : {kSampleRate / 2.0, 8000.0}) {
+        SCOPED_TRACE(topHertz);
+        Cast cast{topHertz};
+        for (const NamedSound& call : calls)
+            cast.add(call.name.substr(0, call.name.find_last_not_of("0123456789") + 1),
+                     call.audio[0]);
+        EXPECT_GE(shareKnownByNeighbour(cast), 0.8);
+    }
 }
 
 }  // namespace

@@ -209,7 +209,9 @@ public:
             const double lips = 1 + speaker_.smile * (f == 0 ? 0.04 : 0.13);
             const double centre =
                 std::max(phone.formants[f] * speaker_.bright * lips, hertz * 1.15);
-            resonances_[f].tune(centre, centre / (70 + 45 * f + 0.2 * hertz));
+            // Folds that never quite close leak air, and so damp the resonances, the first most.
+            const double losses = 1 + speaker_.breath * (f == 0 ? 1.6 : 0.8);
+            resonances_[f].tune(centre, centre / ((70 + 45 * f + 0.2 * hertz) * losses));
             low = resonances_[f].run(low).low;
         }
         // The nose adds a low hum and swallows a band above it.
