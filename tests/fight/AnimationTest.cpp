@@ -38,14 +38,7 @@ class Animation : public FightTest {
 protected:
     /// Plays the striker's selected weapon against the target, in an ally's phase.
     void attack(Rw& striker, Rw& target) {
-        const WeaponShape::Kind shape = striker.weapon().wpMap.kind;
-        if (shape == WeaponShape::Single) {
-            begin<BeatMC>(striker, target);
-        } else {
-            const bool hasCentre = shape == WeaponShape::Burst;
-            begin<MapBeatMC>(striker, Units{&target},
-                             hasCentre ? std::optional(target.cell()) : std::nullopt);
-        }
+        beginAttack(striker, target);
         playOut();
     }
 

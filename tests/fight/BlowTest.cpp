@@ -25,14 +25,7 @@ protected:
     /// The frame of each sound that the striker's selected weapon asks for, from the scene's start.
     Heard attack(Rw& striker, Rw& target) {
         game.takeSounds();
-        const WeaponShape::Kind shape = striker.weapon().wpMap.kind;
-        if (shape == WeaponShape::Single) {
-            begin<BeatMC>(striker, target);
-        } else {
-            const bool hasCentre = shape == WeaponShape::Burst;
-            begin<MapBeatMC>(striker, Units{&target},
-                             hasCentre ? std::optional(target.cell()) : std::nullopt);
-        }
+        beginAttack(striker, target);
         Heard heard;
         int frame = 0;
         until([&] {

@@ -33,6 +33,16 @@ protected:
         scene_ = make<Scene>(striker, std::forward<Arguments>(arguments)...);
     }
 
+    /// Starts the scene that the striker's selected weapon plays on the target: a duel, or an area
+    /// attack that takes in the target alone.
+    void beginAttack(Rw& striker, Rw& target) {
+        const WeaponShape::Kind shape = striker.weapon().wpMap.kind;
+        if (shape == WeaponShape::Single) return begin<BeatMC>(striker, target);
+        const bool hasCentre = shape == WeaponShape::Burst;
+        begin<MapBeatMC>(striker, Units{&target},
+                         hasCentre ? std::optional(target.cell()) : std::nullopt);
+    }
+
     /// Plays the scene to its end. Returns the floating texts that it showed.
     std::vector<std::string> playOut() {
         std::vector<std::string> texts;
