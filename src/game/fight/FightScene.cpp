@@ -135,30 +135,27 @@ void FightScene::showText(const Rw& unit, std::string text, Color color, std::st
     Main::duiqi(unit.position());
     moveTo(Main::centre(unit.cell()));
     alpha = 1;
-    words().text = std::move(text);
-    words().color = color;
-    placeWords(unit);
+    placeWords(unit, std::move(text), color);
     clip("tt").playFrom("tell");
     clip("mark").show("none");  // The same mark twice running starts afresh.
     clip("mark").show(mark);
 }
 
 void FightScene::showCaption(const Rw& unit, std::string text, Color color) {
-    words().text = std::move(text);
-    words().color = color;
-    placeWords(unit);
+    placeWords(unit, std::move(text), color);
     clip("tt").playFrom(1);
 }
 
-void FightScene::placeWords(const Rw& unit) {
+void FightScene::placeWords(const Rw& unit, std::string text, Color color) {
+    words().text = std::move(text);
+    words().color = color;
     // The camera has come to the unit, which leaves room for the words above it.
     const Node& figure = unit.MC->child("mc");
     const Rect body = figure.toView()(figure.bounds());
     child("tt").moveTo(toView().inverse({body.centre().x, body.y - kGap}));
     // `pop` swells about the lowest line's foot, away from the figure.
-    Text& text = words();
-    const Rect lines = text.layout().used;
-    text.moveTo({-lines.centre().x, -lines.bottom()});
+    const Rect lines = words().layout().used;
+    words().moveTo({-lines.centre().x, -lines.bottom()});
 }
 
 bool FightScene::removeFallen(Rw& unit, int milliseconds) {

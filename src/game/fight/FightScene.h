@@ -51,8 +51,8 @@ private:
     enum State { AwaitingRemoval, Running };
 
     Text& words() const { return field("tt.pop.t"); }
-    /// Stands the words on the unit's head.
-    void placeWords(const Rw& unit);
+    /// Writes the words, and stands them on the unit's head.
+    void placeWords(const Rw& unit, std::string text, Color color);
 
     void f();
     /// Ends the cut-in.
