@@ -46,6 +46,12 @@ char countryOf(Beyond beyond, Point place) {
 
 bool isOpen(char symbol) { return symbol == '.' || symbol == '^'; }
 
+/// Under a roof, under the earth or in the deep: walls and ways run straight on, into a dark
+/// that costs little to store.
+bool isEnclosed(Beyond beyond) {
+    return beyond == Beyond::Vaults || beyond == Beyond::Rooms || beyond == Beyond::Abyss;
+}
+
 /// How many cells `cell` lies outside a map of `rows` by `cols`, counting across a corner as one.
 int cellsOutside(Cell cell, int rows, int cols) {
     return std::max({0, -cell.row, cell.row - rows + 1, -cell.col, cell.col - cols + 1});
@@ -59,9 +65,7 @@ char lookBack(const MapFile& map, const Theme& theme, Cell cell) {
     const int cols = static_cast<int>(map.rows[0].size());
     const int out = cellsOutside(cell, rows, cols);
     const Point place = boxOf(cell).centre();
-    const bool built = theme.beyond == Beyond::Vaults || theme.beyond == Beyond::Rooms ||
-                       theme.beyond == Beyond::Abyss;
-    const double reach = built ? 0 : 0.9 * std::max(0, out - 1);
+    const double reach = isEnclosed(theme.beyond) ? 0 : 0.9 * std::max(0, out - 1);
     const auto wander = [&](int salt) {
         return static_cast<int>(std::lround((noise(place, 96, salt) - 0.5) * 2 * reach));
     };
@@ -148,9 +152,7 @@ void recede(cairo_t* cr, Point size, double reach, const Distance& distance) {
 double marginOf(const MapFile& map) {
     const std::optional<Theme> theme = themeNamed(map.theme);
     if (!theme) throw platform::SourceError(1, "unknown theme " + map.theme);
-    const bool dark = theme->beyond == Beyond::Vaults || theme->beyond == Beyond::Rooms ||
-                      theme->beyond == Beyond::Abyss;
-    return dark ? 2 * kMarginWidth : kMarginWidth;
+    return isEnclosed(theme->beyond) ? 2 * kMarginWidth : kMarginWidth;
 }
 
 MapFile grownMap(const MapFile& map, int cells, int page) {
