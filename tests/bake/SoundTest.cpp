@@ -159,6 +159,11 @@ struct Cast {
     }
 };
 
+/// The speaker's prefix of a call's name: "yunche_" of "yunche_2".
+std::string speakerOf(const std::string& call) {
+    return call.substr(0, call.find_last_not_of("0123456789") + 1);
+}
+
 double distance(const std::vector<double>& a, const std::vector<double>& b) {
     double sum = 0;
     for (size_t i = 0; i < a.size(); ++i) sum += (a[i] - b[i]) * (a[i] - b[i]);
@@ -330,7 +335,7 @@ TEST(Sound, EveryCharacterIsKnownByVoiceAlone) {
         Samples samples = decode(call.ogg)[0];
         for (float& sample : samples) sample = std::round(sample * 32767) / 32768;
         const std::string name = call.name.substr(call.name.find('.') + 1);
-        speakers.push_back(name.substr(0, name.find_last_not_of("0123456789") + 1));
+        speakers.push_back(speakerOf(name));
         calls.push_back(std::move(samples));
     }
     // Heard in full, and through a small speaker that keeps nothing above 8 kHz: the voices must
@@ -363,9 +368,7 @@ TEST(Sound, TheThroatsDifferEvenInTheSameWords) {
     for (const double topHertz : {kSampleRate / 2.0, 8000.0}) {
         SCOPED_TRACE(topHertz);
         Cast cast{topHertz};
-        for (const NamedSound& call : calls)
-            cast.add(call.name.substr(0, call.name.find_last_not_of("0123456789") + 1),
-                     call.audio[0]);
+        for (const NamedSound& call : calls) cast.add(speakerOf(call.name), call.audio[0]);
         EXPECT_GE(shareKnownByNeighbour(cast), 0.8);
     }
 }
