@@ -54,8 +54,7 @@ public:
     }
     void aims(const auto& values, auto describe) { list(values, kAims, describe); }
     void flags(const std::vector<bool>& values) {
-        place_ = values;
-        if (place_.size() > kFew.max) place_.erase(place_.begin() + kFew.max, place_.end());
+        list(values, kFew, [](Writer flag, bool value) { flag.flag(value); });
     }
 
     void unless(Blank blank, const auto& value, auto describe) {
