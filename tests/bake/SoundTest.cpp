@@ -2,13 +2,13 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cmath>
-#include <complex>
 #include <cstdio>
 #include <fstream>
 #include <numeric>
 #include <set>
 #include <sstream>
 
+#include "VoicePrint.h"
 #include "bake/sound/Effects.h"
 #include "bake/sound/Mixer.h"
 #include "bake/sound/Ogg.h"
@@ -55,169 +55,6 @@ void expectMistake(const std::string& source, int line, const std::string& words
         EXPECT_EQ(error.line, line);
         EXPECT_NE(std::string(error.what()).find(words), std::string::npos) << error.what();
     }
-}
-
-/// A sound's voice print: the means and spreads of twelve cepstral coefficients on a mel scale
-/// from 60 Hz to `topHertz`, over the frames that are within 30 dB of its loudest.
-std::vector<double> voicePrintOf(const Samples& sound, double topHertz) {
-    constexpr size_t kFrame = 1024, kHop = 441, kBands = 40, kCoefficients = 12;
-    const auto mel = [](double hertz) { return 2595 * std::log10(1 + hertz / 700); };
-    const auto hertzOf = [](double mels) { return 700 * (std::pow(10, mels / 2595) - 1); };
-    std::vector<double> edges;
-    for (size_t b = 0; b < kBands + 2; ++b) {
-        const double mels = std::lerp(mel(60), mel(topHertz), 1.0 * b / (kBands + 1));
-        edges.push_back(hertzOf(mels) * kFrame / kSampleRate);
-    }
-
-    std::vector<std::vector<double>> frames;  // Band energies.
-    std::vector<double> energies;
-    for (size_t start = 0; start + kFrame < sound.size(); start += kHop) {
-        std::vector<std::complex<double>> bins(kFrame);
-        for (size_t i = 0; i < kFrame; ++i)
-            bins[i] = sound[start + i] * (0.5 - 0.5 * std::cos(kTau * i / (kFrame - 1)));
-        for (size_t i = 1, j = 0; i < kFrame; ++i) {
-            size_t bit = kFrame >> 1;
-            for (; j & bit; bit >>= 1) j ^= bit;
-            j ^= bit;
-            if (i < j) std::swap(bins[i], bins[j]);
-        }
-        for (size_t length = 2; length <= kFrame; length <<= 1) {
-            const std::complex<double> turn = std::polar(1.0, -kTau / length);
-            for (size_t i = 0; i < kFrame; i += length) {
-                std::complex<double> w = 1;
-                for (size_t k = 0; k < length / 2; ++k, w *= turn) {
-                    const auto odd = bins[i + k + length / 2] * w;
-                    bins[i + k + length / 2] = bins[i + k] - odd;
-                    bins[i + k] += odd;
-                }
-            }
-        }
-        std::vector<double> bands(kBands);
-        double energy = 0;
-        for (size_t k = 0; k <= kFrame / 2; ++k) {
-            const double power = std::norm(bins[k]);
-            energy += power;
-            for (size_t b = 0; b < kBands; ++b) {
-                const double rise = (k - edges[b]) / (edges[b + 1] - edges[b]);
-                const double fall = (edges[b + 2] - k) / (edges[b + 2] - edges[b + 1]);
-                bands[b] += power * std::max(0.0, std::min(rise, fall));
-            }
-        }
-        frames.push_back(std::move(bands));
-        energies.push_back(energy);
-    }
-
-    const double loudest = *std::max_element(energies.begin(), energies.end());
-    std::vector<std::vector<double>> cepstra;
-    for (size_t f = 0; f < frames.size(); ++f) {
-        if (energies[f] < loudest / 1000) continue;
-        std::vector<double> coefficients(kCoefficients);
-        for (size_t c = 0; c < kCoefficients; ++c) {
-            for (size_t b = 0; b < kBands; ++b) {
-                coefficients[c] += std::log(frames[f][b] + 1e-10) *
-                                   std::cos(kTau / 2 * (c + 1) * (b + 0.5) / kBands);
-            }
-        }
-        cepstra.push_back(std::move(coefficients));
-    }
-    std::vector<double> print;
-    for (size_t c = 0; c < kCoefficients; ++c) {
-        double sum = 0, squares = 0;
-        for (const auto& coefficients : cepstra) {
-            sum += coefficients[c];
-            squares += coefficients[c] * coefficients[c];
-        }
-        const double mean = sum / cepstra.size();
-        print.push_back(mean);
-        print.push_back(std::sqrt(std::max(0.0, squares / cepstra.size() - mean * mean)));
-    }
-    return print;
-}
-
-/// Calls, each with its speaker and voice print, the prints scaled so that every feature spreads
-/// alike over all the calls.
-struct Cast {
-    double topHertz = kSampleRate / 2.0;  ///< The highest pitch that the prints hear.
-    std::vector<std::string> speakers;
-    std::vector<std::vector<double>> prints;
-
-    void add(const std::string& speaker, const Samples& call) {
-        speakers.push_back(speaker);
-        prints.push_back(voicePrintOf(call, topHertz));
-    }
-
-    std::vector<std::vector<double>> standardized() const {
-        std::vector<std::vector<double>> scaled = prints;
-        for (size_t f = 0; f < prints[0].size(); ++f) {
-            double sum = 0, squares = 0;
-            for (const auto& print : prints) sum += print[f], squares += print[f] * print[f];
-            const double mean = sum / prints.size();
-            const double spread = std::sqrt(squares / prints.size() - mean * mean) + 1e-12;
-            for (auto& print : scaled) print[f] = (print[f] - mean) / spread;
-        }
-        return scaled;
-    }
-};
-
-/// The speaker's prefix of a call's name: "yunche_" of "yunche_2".
-std::string speakerOf(const std::string& call) {
-    return call.substr(0, call.find_last_not_of("0123456789") + 1);
-}
-
-double distance(const std::vector<double>& a, const std::vector<double>& b) {
-    double sum = 0;
-    for (size_t i = 0; i < a.size(); ++i) sum += (a[i] - b[i]) * (a[i] - b[i]);
-    return std::sqrt(sum);
-}
-
-/// How many calls have a call of their own speaker as their nearest.
-double shareKnownByNeighbour(const Cast& cast) {
-    const auto prints = cast.standardized();
-    int known = 0;
-    for (size_t i = 0; i < prints.size(); ++i) {
-        size_t nearest = i == 0 ? 1 : 0;
-        for (size_t j = 0; j < prints.size(); ++j) {
-            if (j != i && distance(prints[i], prints[j]) < distance(prints[i], prints[nearest]))
-                nearest = j;
-        }
-        known += cast.speakers[nearest] == cast.speakers[i];
-    }
-    return 1.0 * known / prints.size();
-}
-
-/// Pairs of speakers whose calls lie closer together than the calls of one speaker lie apart:
-/// their centres are less than the mean of their spreads from each other.
-std::set<std::pair<std::string, std::string>> confusedSpeakers(const Cast& cast) {
-    const auto prints = cast.standardized();
-    std::map<std::string, std::vector<std::vector<double>>> callsOf;
-    for (size_t i = 0; i < prints.size(); ++i) callsOf[cast.speakers[i]].push_back(prints[i]);
-    std::map<std::string, std::vector<double>> centres;
-    std::map<std::string, double> spreads;
-    std::vector<double> known;
-    for (const auto& [speaker, calls] : callsOf) {
-        std::vector<double> centre(calls[0].size());
-        for (const auto& call : calls) {
-            for (size_t f = 0; f < centre.size(); ++f) centre[f] += call[f] / calls.size();
-        }
-        centres[speaker] = centre;
-        if (calls.size() < 2) continue;
-        double squares = 0;
-        for (const auto& call : calls) squares += std::pow(distance(call, centre), 2);
-        known.push_back(spreads[speaker] = std::sqrt(squares / calls.size()));
-    }
-    // A speaker with one call borrows the usual spread.
-    std::sort(known.begin(), known.end());
-    for (const auto& [speaker, calls] : callsOf)
-        spreads.try_emplace(speaker, known[known.size() / 2]);
-
-    std::set<std::pair<std::string, std::string>> confused;
-    for (auto a = centres.begin(); a != centres.end(); ++a) {
-        for (auto b = std::next(a); b != centres.end(); ++b) {
-            if (distance(a->second, b->second) < (spreads[a->first] + spreads[b->first]) / 2)
-                confused.emplace(a->first, b->first);
-        }
-    }
-    return confused;
 }
 
 TEST(Sound, ChordTonesFollowTheHarmonyAndCommonTonesAreHeld) {
@@ -349,8 +186,8 @@ TEST(Sound, EveryCharacterIsKnownByVoiceAlone) {
 
         // The check notices a character who speaks with another's voice.
         for (size_t i = 0; speakers[i] == speakers[0]; ++i) cast.add("twin_", calls[i]);
-        const auto [before, after] = std::minmax(speakers[0], std::string("twin_"));
-        EXPECT_TRUE(confusedSpeakers(cast).contains({before, after}));
+        const std::string twin = "twin_";
+        EXPECT_TRUE(confusedSpeakers(cast).contains(std::minmax(speakers[0], twin)));
     }
 }
 
