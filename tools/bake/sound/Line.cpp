@@ -46,6 +46,16 @@ double Line::option(const std::string& name, double fallback) const {
     return options.contains(name) ? toNumber(options.at(name)) : fallback;
 }
 
+double Line::option(const std::string& name, double fallback, double low, double high) const {
+    const double value = option(name, fallback);
+    if (value < low || value > high) {
+        std::ostringstream range;
+        range << "'" << name << "' must lie from " << low << " to " << high;
+        fail(range.str());
+    }
+    return value;
+}
+
 std::vector<double> Line::numbers(const std::string& name) const {
     std::vector<double> values;
     for (const std::string& text : split(required(name), ',')) values.push_back(toNumber(text));

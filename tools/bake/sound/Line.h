@@ -26,6 +26,8 @@ struct Line {
     void allowOptions(std::initializer_list<std::string_view> names) const;
     const std::string& required(const std::string& name) const;
     double option(const std::string& name, double fallback) const;
+    /// An option whose value must lie from `low` to `high`, both included.
+    double option(const std::string& name, double fallback, double low, double high) const;
     /// A required option that lists numbers: `pitch=180,50`.
     std::vector<double> numbers(const std::string& name) const;
 };
