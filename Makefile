@@ -44,7 +44,7 @@ test-native: all
 
 # All but the long playthroughs, whose roads the random player covers here.
 test-sanitized: all build/sanitized/build.ninja
-	@cmake --build build/sanitized -j $(JOBS) --target mistide_tests bake_tests
+	@cmake --build build/sanitized -j $(JOBS) --target mistide_tests bake_tests bake
 	@$(CTEST) --test-dir build/sanitized -E Playthrough
 
 # The desktop program under Xvfb, and the browser package in Chromium.

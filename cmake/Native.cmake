@@ -29,12 +29,12 @@ target_compile_options(bakers PRIVATE -O2)
 target_compile_definitions(bakers PUBLIC
     MISTIDE_FONT="${MISTIDE_FONT}" MISTIDE_SOUND_FONT="${MISTIDE_SOUND_FONT}")
 target_link_libraries(bakers PUBLIC platform PkgConfig::baking Threads::Threads)
+add_executable(bake EXCLUDE_FROM_ALL tools/bake/Bake.cpp ${readers})
+target_link_libraries(bake bakers)
 if(MISTIDE_PACKAGE_FOLDER)
     set(package_folder ${MISTIDE_PACKAGE_FOLDER})
     add_custom_target(package_file)
 else()
-    add_executable(bake tools/bake/Bake.cpp ${readers})
-    target_link_libraries(bake bakers)
 
     set(package_folder ${MISTIDE_OUTPUT})
     file(GLOB_RECURSE ingredients CONFIGURE_DEPENDS assets/* src/game/*)
@@ -105,3 +105,14 @@ target_link_libraries(mistide_tests fixture)
 sources_under(bake_test_sources tests/bake)
 add_tests(bake_tests ${bake_test_sources} ${readers})
 target_link_libraries(bake_tests bakers)
+
+if(MISTIDE_SANITIZE)
+    # The sources baked afresh under the sanitizers give the very package that the game plays.
+    set(rebaked ${CMAKE_BINARY_DIR}/rebaked)
+    add_test(NAME Bake.UnderTheSanitizersGivesTheSamePackage
+        COMMAND sh -c [[rm -rf "$1" && mkdir -p "$1" && "$2" . "$1" "$1/cache" && cmp "$1/mistide.pak" "$3/mistide.pak"]]
+            sh ${rebaked} $<TARGET_FILE:bake> ${package_folder}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(Bake.UnderTheSanitizersGivesTheSamePackage PROPERTIES
+        TIMEOUT 1200 ENVIRONMENT ASAN_OPTIONS=intercept_tls_get_addr=0)
+endif()
