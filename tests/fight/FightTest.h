@@ -10,7 +10,9 @@ protected:
     static constexpr int kImp = 25;
     static constexpr int kSoldier = 33;
 
-    FightTest() { toBattle(1); }
+    explicit FightTest(Driver::Options options = usualOptions()) : GameTest(std::move(options)) {
+        toBattle(1);
+    }
 
     /// A sturdy unit that always hits, with its first ordinary weapon at the ready.
     static Rw& put(int character, SideCode side, Cell cell) {
