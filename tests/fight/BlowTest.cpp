@@ -24,8 +24,13 @@ class Blows : public FightTest {
 protected:
     /// The frame of each sound that the striker's selected weapon asks for, from the scene's start.
     Heard attack(Rw& striker, Rw& target) {
+        return hear([&] { beginAttack(striker, target); });
+    }
+
+    /// The frame of each sound that is asked for from the start of a fight to its end.
+    Heard hear(const std::function<void()>& startFight) {
         game.takeSounds();
-        beginAttack(striker, target);
+        startFight();
         Heard heard;
         int frame = 0;
         until([&] {
@@ -122,6 +127,74 @@ TEST_F(Blows, EveryWeaponIsHeardWhereItLandsBeforeTheBodyIsHit) {
             }
         }
     }
+}
+
+/// How many weapon sounds landed.
+size_t landings(const Heard& heard) {
+    return std::ranges::count_if(
+        heard, [](const auto& sound) { return sound.first.starts_with("sound.Blow"); });
+}
+
+// A blow that gets away is heard going past and not landing; one that is warded off lands on the
+// guard.
+TEST_F(Blows, OnlyABlowThatMeetsItsTargetIsHeardLanding) {
+    Rw& striker = put(0, SideAlly, {12, 6});
+    select(striker, "雷神之锤");  // Charged before it strikes.
+    const BlowFamily& family =
+        *blowFamilyOf(*striker.weapon().wpAnim, striker.weapon().wpName, striker.index);
+    ASSERT_FALSE(family.launch.empty()) << striker.weapon().wpName;
+    const struct {
+        const char* outcome;
+        std::vector<SkillId> skills;
+        int clones;
+        Response response;
+        const char* body;
+        size_t landings;
+    } cases[] = {
+        {"hit", {}, 0, Response::None, "击中", 1},
+        {"missed", {SkillSureDodge}, 0, Response::None, "躲闪", 0},
+        {"met a clone", {}, 20, Response::None, "躲闪", 0},
+        {"guarded", {}, 0, Response::Guard, "抵挡", 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.outcome);
+        foe.now_js = each.skills;
+        foe.fenshen = each.clones;
+        foe.fanji = each.response;
+        foe.hp = foe.t_hp;
+        striker.getMzl(foe);
+        const Heard heard = attack(striker, foe);
+        EXPECT_EQ(heard.count(each.body), 1);
+        EXPECT_EQ(landings(heard), each.landings);
+        EXPECT_EQ(heard.count(heardAs(family.landing)), each.landings);
+        EXPECT_EQ(heard.count(heardAs(family.launch)), 1);
+    }
+}
+
+TEST_F(Blows, ABlastIsHeardLandingUnlessEveryoneGetsAway) {
+    Rw& bomber = put(5, SidePlayer, {13, 5});
+    select(bomber, "足球炸弹MAX");
+    Rw& other = put(kImp, SideEnemy, {13, 10});
+    const struct {
+        bool firstDodges, secondDodges;
+        size_t landings;
+    } cases[] = {{true, true, 0}, {true, false, 1}, {false, true, 1}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(cat(each.firstDodges, each.secondDodges));
+        bomber.now_js = {SkillSureHit};
+        foe.now_js = each.firstDodges ? std::vector{SkillSureDodge} : std::vector<SkillId>{};
+        other.now_js = each.secondDodges ? std::vector{SkillSureDodge} : std::vector<SkillId>{};
+        foe.hp = foe.t_hp;
+        other.hp = other.t_hp;
+        const Heard heard = hear([&] {
+            begin<MapBeatMC>(bomber, Units{&foe, &other}, foe.cell());
+        });
+        EXPECT_EQ(heard.count("躲闪"), each.firstDodges + each.secondDodges);
+        EXPECT_EQ(landings(heard), each.landings);
+        until([] { return !shown("GetInfo"); }, 90);
+    }
+    EXPECT_EQ(landings(hear([&] { begin<MapBeatMC>(bomber, Units{}, foe.cell()); })), 1)
+        << "on the bare ground";
 }
 
 }  // namespace
