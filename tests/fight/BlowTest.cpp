@@ -44,29 +44,6 @@ protected:
     Rw& foe = put(kImp, SideEnemy, {13, 9});
 };
 
-/// Every attacking row of every character, in each job and form.
-std::vector<std::pair<int, std::vector<WeaponRow>>> everyArsenal() {
-    std::vector<std::pair<int, std::vector<WeaponRow>>> found;
-    const auto add = [&](Rw& unit) {
-        std::vector<WeaponRow> rows;
-        for (const WeaponRow& weapon : unit.wp) {
-            if (!weapon.isSupport() && !weapon.isField()) rows.push_back(weapon);
-        }
-        found.emplace_back(unit.index, std::move(rows));
-    };
-    for (Rw::leaderJob = 0; Rw::leaderJob < 5; ++Rw::leaderJob) add(*Rw::create(0));
-    for (int character = 1; character < Rw::kCharacters; ++character) {
-        const Ref<Rw> unit = Rw::create(character);
-        add(*unit);
-        if (unit->bianShen > 0) {
-            unit->changeForm(2);
-            add(*unit);
-        }
-    }
-    Rw::leaderJob = 0;
-    return found;
-}
-
 TEST_F(Blows, EveryAttackFindsAFamilyWhoseSoundsArePackaged) {
     const std::vector<std::string> packaged = platform::package().list("sound/");
     const auto isPackaged = [&](std::string_view asset) {
@@ -83,17 +60,19 @@ TEST_F(Blows, EveryAttackFindsAFamilyWhoseSoundsArePackaged) {
 
     std::set<int> animations;
     std::set<std::string_view> plainBlows;
-    for (const auto& [character, rows] : everyArsenal()) {
-        if (character == 0) {
-            plainBlows.insert(blowFamilyOf(*rows.front().wpAnim, rows.front().wpName, 0)->name);
-        }
+    forEveryFighter(Rw::create, [&](Rw& unit) {
+        const std::vector<WeaponRow> rows = attacksOf(unit);
         for (const WeaponRow& weapon : rows) {
-            SCOPED_TRACE(cat(character, " ", weapon.wpName));
+            SCOPED_TRACE(cat(unit.index, " ", weapon.wpName));
             animations.insert(*weapon.wpAnim);
-            EXPECT_NE(blowFamilyOf(*weapon.wpAnim, weapon.wpName, character), nullptr);
+            const BlowFamily* family = blowFamilyOf(*weapon.wpAnim, weapon.wpName, unit.index);
+            EXPECT_NE(family, nullptr) << "has no sound";
+            if (family && unit.index == cast::kLeader && &weapon == &rows.front()) {
+                plainBlows.insert(family->name);
+            }
         }
-    }
-    EXPECT_EQ(animations.size(), 61);
+    });
+    EXPECT_EQ(animations.size(), kAnimationsInUse);
     EXPECT_EQ(plainBlows.size(), 5) << "the jobs' first rows, from sword to staff, sound alike";
     EXPECT_EQ(std::set(soundedAnimations().begin(), soundedAnimations().end()), animations);
 }
@@ -101,10 +80,13 @@ TEST_F(Blows, EveryAttackFindsAFamilyWhoseSoundsArePackaged) {
 // A script on a frame that is never reached, or after the blow resolves, would go unheard or lag.
 TEST_F(Blows, EveryWeaponIsHeardWhereItLandsBeforeTheBodyIsHit) {
     Rw& striker = put(0, SideAlly, {12, 6});
-    for (const auto& [character, rows] : everyArsenal()) {
-        for (const WeaponRow& weapon : rows) {
-            SCOPED_TRACE(cat(character, " ", weapon.wpName));
-            const BlowFamily& family = *blowFamilyOf(*weapon.wpAnim, weapon.wpName, striker.index);
+    forEveryFighter(Rw::create, [&](const Rw& unit) {
+        for (const WeaponRow& weapon : attacksOf(unit)) {
+            SCOPED_TRACE(cat(unit.index, " ", weapon.wpName));
+            const BlowFamily* found = blowFamilyOf(*weapon.wpAnim, weapon.wpName, striker.index);
+            EXPECT_NE(found, nullptr) << "has no sound";
+            if (!found) continue;
+            const BlowFamily& family = *found;
             striker.wp = {weapon};
             striker.now_w = 0;
             foe.hp = foe.t_hp;
@@ -126,7 +108,7 @@ TEST_F(Blows, EveryWeaponIsHeardWhereItLandsBeforeTheBodyIsHit) {
                 EXPECT_TRUE(ours) << sound;
             }
         }
-    }
+    });
 }
 
 /// How many weapon sounds landed.
