@@ -114,9 +114,8 @@ void Sounds::playVoice(std::string_view name) {
         const std::string asset = cat("voice.", voice.prefix, take);
         bgs = platform::playSound(asset, {.volume = kVoiceVolume});
         bgsVolume_ = kNormalVolume;
-        const int milliseconds = platform::soundMilliseconds(asset);
-        voiceFrames_ =
-            std::max(voiceFrames_, (milliseconds * Timer::kFramesPerSecond + 999) / 1000);
+        const auto frames = Timer::framesIn(platform::soundMilliseconds(asset));
+        voiceFrames_ = std::max(voiceFrames_, static_cast<int>(frames));
         return;
     }
 }

@@ -78,8 +78,9 @@ int playSound(std::string_view name, const Playback& playback) {
     if (playback.streamed) {
         const std::int64_t milliseconds =
             std::int64_t{oggMilliseconds(ogg)} * playback.times - playback.startMilliseconds;
-        const std::int64_t frames = (milliseconds * Timer::kFramesPerSecond + 999) / 1000;
-        r.stream = {r.lastChannel, {std::string(name), playback.volume}, r.frame + frames};
+        r.stream = {r.lastChannel,
+                    {std::string(name), playback.volume},
+                    r.frame + Timer::framesIn(milliseconds)};
     }
     if (r.host.sound) r.host.sound->play(r.lastChannel, ogg, playback);
     return r.lastChannel;

@@ -46,7 +46,7 @@ protected:
         begin<BeatMC>(hero, foe);
         const std::string& voice = recorder.latest().name;
         EXPECT_TRUE(voice.starts_with("voice.")) << voice;
-        return (platform::soundMilliseconds(voice) * Timer::kFramesPerSecond + 999) / 1000;
+        return static_cast<int>(Timer::framesIn(platform::soundMilliseconds(voice)));
     }
 
     /// The music's volume after each of the frames from the duel's start to a second past its
