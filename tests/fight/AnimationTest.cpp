@@ -48,13 +48,13 @@ protected:
 };
 
 TEST_F(Animation, EveryWeaponEndsAndHandsBack) {
-    std::set<int> played;
+    std::set<std::pair<int, WeaponShape::Kind>> played;
     const auto tryWeapons = [&](Rw& striker) {
         for (striker.now_w = 0; striker.now_w < std::ssize(striker.wp); ++striker.now_w) {
             const WeaponRow& weapon = striker.weapon();
             if (weapon.isSupport() || weapon.isField()) continue;
             // Each character's cut-in is played with its last weapon at least.
-            const bool isNew = played.insert(*weapon.wpAnim).second;
+            const bool isNew = played.emplace(*weapon.wpAnim, weapon.wpMap.kind).second;
             if (!isNew && &weapon != &striker.wp.back()) continue;
             SCOPED_TRACE(cat(striker.id, " ", weapon.wpName));
             foe.hp = foe.t_hp;
@@ -73,7 +73,9 @@ TEST_F(Animation, EveryWeaponEndsAndHandsBack) {
         return striker = &put(character, SideAlly, {12, 6});
     };
     forEveryFighter(putNext, tryWeapons);
-    EXPECT_EQ(played.size(), kAnimationsInUse);
+    std::set<int> animations;
+    for (const auto& [animation, shape] : played) animations.insert(animation);
+    EXPECT_EQ(animations.size(), kAnimationsInUse);
 }
 
 // A frame past a clip's end shows its last, and a missing attack falls back on the plain blow, both
