@@ -69,6 +69,19 @@ std::string occupancyFault() {
     return "";
 }
 
+void SoundRecorder::play(int channel, std::string_view ogg, const platform::Playback& playback) {
+    for (const std::string& name : platform::package().list("sound/")) {
+        if (platform::package().get("sound/" + name).data() != ogg.data()) continue;
+        channels[channel] = {name, playback};
+        heard.push_back(name);
+    }
+}
+
+void SoundRecorder::setVolume(int channel, double volume) {
+    const auto sound = channels.find(channel);
+    if (sound != channels.end()) sound->second.playback.volume = volume;
+}
+
 Driver::Options GameTest::usualOptions() {
     return {.packageFolder = MISTIDE_PACKAGE_FOLDER, .debugControls = true};
 }

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 
 #include "Printers.h"
 #include "game/Game.h"
@@ -31,6 +32,25 @@ private:
 /// Where the cells' occupant codes are not those of the units on the field: a unit off the map, a
 /// cell that two of them share, or one whose code is not its unit's side. Empty when all agree.
 std::string occupancyFault();
+
+/// A sound device that writes down what it is asked to play, by asset name.
+struct SoundRecorder : platform::SoundDevice {
+    struct Sound {
+        std::string name;
+        platform::Playback playback;  ///< With the volume that it was last given.
+    };
+
+    void play(int channel, std::string_view ogg, const platform::Playback& playback) override;
+    void stop(int) override {}
+    void setVolume(int channel, double volume) override;
+
+    /// The names of the sounds started since the last call.
+    std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
+    const Sound& latest() const { return channels.rbegin()->second; }
+
+    std::map<int, Sound> channels;
+    std::vector<std::string> heard;
+};
 
 /// A sister site that keeps the scores it is sent.
 struct ScoreKeeper : SisterService {

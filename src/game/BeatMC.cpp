@@ -35,8 +35,9 @@ const std::vector<std::string>& BeatMC::linesAfter(const Rw& struck, int damage)
 
 Ref<Attack_MC> BeatMC::startAnimation() {
     actor().showPose("攻击", &receiver());
-    return make<Attack_MC>(actor(), receiver(),
-                           actor().weapon().wpAnim.value_or(kDefaultAnimation));
+    escape_ = actor().rollEscape(receiver());
+    return make<Attack_MC>(actor(), receiver(), actor().weapon().wpAnim.value_or(kDefaultAnimation),
+                           !escape_);
 }
 
 void BeatMC::f_change() {
@@ -45,7 +46,7 @@ void BeatMC::f_change() {
     if (from.zu_name == SidePlayer) noteBefore(from);
 
     if (!from.weapon().isSupport()) {
-        const int damage = strike(from, to);
+        const int damage = strike(from, to, escape_);
         from.sub_js(SkillPeriod::Attack);
         to.showDialogue(linesAfter(to, damage));
         return;

@@ -26,4 +26,5 @@ private:
 
     const Ref<Rw> mc;  ///< The defender, or the unit that is helped.
     Exchange turn = FirstBlow;
+    Rw::Escape escape_;  ///< Of the blow whose animation plays.
 };

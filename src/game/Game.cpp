@@ -70,6 +70,7 @@ void Game::switchTo(Scene scene) {
 }
 
 void Game::f() {
+    Sounds::step();
     if (zt == SceneIntro && MC->atLastFrame()) {
         // The intro's music plays on.
         zt = SceneTitle;

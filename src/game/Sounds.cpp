@@ -1,5 +1,6 @@
 #include "game/Sounds.h"
 
+#include <cmath>
 #include <map>
 
 #include "game/Game.h"
@@ -9,6 +10,12 @@ namespace {
 
 constexpr int kLooped = 999999;
 constexpr double kVoiceVolume = 0.3;
+
+// Under a voice the music goes down in two frames and comes back up in four once it is quiet: quick
+// enough to leave the call's first syllable clear, and slow enough not to pump.
+constexpr double kDuckDb = 12;
+constexpr int kFramesDown = 2;
+constexpr int kFramesUp = 4;
 
 struct Track {
     std::string_view asset;
@@ -69,7 +76,7 @@ constexpr std::array kStageTracks{3, 3, 2, 1, 3, 2, 3, 1, 2, 3, 1, 2};
 void Sounds::f_bgm(std::string_view key) {
     if (observer) observer(key);
     if (key != "clear" && (!key.starts_with("m_") || key == bgmKey_)) return;
-    platform::stopSound(bgm_);
+    platform::stopSound(std::exchange(bgm_, 0));
     bgmKey_ = key;
 
     const auto found = kTracks.find(key);
@@ -77,8 +84,9 @@ void Sounds::f_bgm(std::string_view key) {
     const Track& track = found->second;
     std::string asset = cat("music.", track.asset);
     if (track.variants > 0) asset += cat(randomBelow(track.variants) + 1);
-    bgm_ =
-        platform::playSound(asset, {.volume = bgmVolume_, .times = track.times, .streamed = true});
+    bgmStartVolume_ = bgmVolume_;
+    bgm_ = platform::playSound(asset,
+                               {.volume = musicLevel(), .times = track.times, .streamed = true});
 }
 
 void Sounds::f_sound(std::string_view name) {
@@ -103,8 +111,11 @@ void Sounds::playVoice(std::string_view name) {
         if (voice.count == 0 || Rw::nameOf(character) != name) continue;
         const int take = voice.count > 1 ? randomBelow(voice.count) : 0;
         if (bgsVolume_ <= 0) return;
-        bgs = platform::playSound(cat("voice.", voice.prefix, take), {.volume = kVoiceVolume});
+        const std::string asset = cat("voice.", voice.prefix, take);
+        bgs = platform::playSound(asset, {.volume = kVoiceVolume});
         bgsVolume_ = kNormalVolume;
+        const auto frames = Timer::framesIn(platform::soundMilliseconds(asset));
+        voiceFrames_ = std::max(voiceFrames_, static_cast<int>(frames));
         return;
     }
 }
@@ -116,3 +127,15 @@ void Sounds::getStageBGM() {
         f_bgm(cat("m_战场音乐", kStageTracks[Game::gameStage - 1]));
     }
 }
+
+void Sounds::step() {
+    const bool speaking = voiceFrames_ > 0;
+    voiceFrames_ = std::max(voiceFrames_ - 1, 0);
+    const double duck = speaking ? std::min(duckDb_ + kDuckDb / kFramesDown, kDuckDb)
+                                 : std::max(duckDb_ - kDuckDb / kFramesUp, 0.0);
+    if (duck == duckDb_) return;
+    duckDb_ = duck;
+    if (bgm_) platform::setSoundVolume(bgm_, musicLevel());
+}
+
+double Sounds::musicLevel() { return bgmStartVolume_ * std::pow(10, -duckDb_ / 20); }

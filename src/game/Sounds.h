@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-/// Music, effects and voices, by key. One track plays at a time; effects overlap.
+/// Music, effects and voices, by key. One track plays at a time; effects overlap. The music is
+/// lowered while a voice speaks.
 class Sounds {
 public:
     static constexpr double kNormalVolume = 0.5;
@@ -22,6 +23,8 @@ public:
     static void f_effect(std::string_view asset);
     /// Starts the battle music of the stage in play.
     static void getStageBGM();
+    /// Once a frame: moves the music towards its level under a voice, or back to its own.
+    static void step();
 
     // A volume applies to the sounds that start afterwards.
     static void setBgmVol(double volume = kNormalVolume) { bgmVolume_ = volume; }
@@ -31,9 +34,14 @@ public:
 
 private:
     static void playVoice(std::string_view name);
+    /// The volume at which the track started, lowered by the duck.
+    static double musicLevel();
 
-    static inline int bgm_ = 0;
+    static inline int bgm_ = 0;  ///< 0: no track plays.
     static inline std::string bgmKey_;
     static inline double bgmVolume_ = kNormalVolume;
     static inline double bgsVolume_ = kNormalVolume;
+    static inline double bgmStartVolume_ = 0;  ///< A track keeps the volume it started with.
+    static inline double duckDb_ = 0;          ///< How far the music is lowered now.
+    static inline int voiceFrames_ = 0;        ///< How long the latest voice speaks on.
 };

@@ -21,6 +21,8 @@ public:
     virtual void play(int channel, std::string_view ogg, const Playback& playback) = 0;
     /// The sound may have ended long ago.
     virtual void stop(int channel) = 0;
+    /// For the rest of the sound, from now on. It may have ended, or not yet begun.
+    virtual void setVolume(int channel, double volume) = 0;
 };
 
 /// The player's persistent store: named texts.

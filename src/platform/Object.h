@@ -161,6 +161,11 @@ class Timer final : public Hook {
 public:
     static constexpr int kFramesPerSecond = 30;
 
+    /// The frames over which so many milliseconds run, the last one perhaps in part.
+    static constexpr std::int64_t framesIn(std::int64_t milliseconds) {
+        return (milliseconds * kFramesPerSecond + 999) / 1000;
+    }
+
     Timer(Object& owner, int milliseconds, bool repeats, Action action);
 
     /// The first tick comes a whole period later. Does nothing to a running timer.

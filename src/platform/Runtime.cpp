@@ -2,6 +2,7 @@
 
 #include "platform/Clip.h"
 #include "platform/Font.h"
+#include "platform/Ogg.h"
 #include "platform/Strings.h"
 #include "platform/Text.h"
 
@@ -19,6 +20,13 @@ struct Runtime {
     Point grip;  ///< From the pointer to the dragged node, in its parent's coordinates.
     Ref<Text> focus;
     int lastChannel = 0;
+    std::int64_t frame = 0;
+    struct Stream {
+        int channel = 0;
+        Streamed sound;
+        std::int64_t endFrame = 0;  ///< The first frame by which it is over.
+    };
+    std::optional<Stream> stream;  ///< The latest streamed sound, which replaced any before it.
 };
 
 Runtime& runtime() {
@@ -67,16 +75,42 @@ int playSound(std::string_view name, const Playback& playback) {
     Runtime& r = runtime();
     const std::string_view ogg = r.package.get(cat("sound/", name));
     ++r.lastChannel;
+    if (playback.streamed) {
+        const std::int64_t milliseconds =
+            std::int64_t{oggMilliseconds(ogg)} * playback.times - playback.startMilliseconds;
+        r.stream = {r.lastChannel,
+                    {std::string(name), playback.volume},
+                    r.frame + Timer::framesIn(milliseconds)};
+    }
     if (r.host.sound) r.host.sound->play(r.lastChannel, ogg, playback);
     return r.lastChannel;
 }
 
 void stopSound(int channel) {
-    if (SoundDevice* device = runtime().host.sound) device->stop(channel);
+    Runtime& r = runtime();
+    if (r.stream && r.stream->channel == channel) r.stream.reset();
+    if (r.host.sound) r.host.sound->stop(channel);
+}
+
+void setSoundVolume(int channel, double volume) {
+    Runtime& r = runtime();
+    if (r.stream && r.stream->channel == channel) r.stream->sound.volume = volume;
+    if (r.host.sound) r.host.sound->setVolume(channel, volume);
+}
+
+int soundMilliseconds(std::string_view name) {
+    return oggMilliseconds(package().get(cat("sound/", name)));
+}
+
+std::optional<Streamed> streamedSound() {
+    const Runtime& r = runtime();
+    if (!r.stream || r.frame >= r.stream->endFrame) return std::nullopt;
+    return r.stream->sound;
 }
 
 void runFrame() {
     Runtime& r = runtime();
+    ++r.frame;
     if (r.dragged && !r.dragged->onDisplay()) r.dragged = nullptr;
     if (r.focus && !r.focus->onDisplay()) r.focus = nullptr;
     Object::collect();

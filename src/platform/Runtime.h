@@ -1,6 +1,8 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/Host.h"
@@ -23,9 +25,12 @@ bool pointerHeld();
 void startDrag(Node& node);
 void stopDrag();
 
-/// Returns the channel, for `stopSound`.
+/// Returns the channel, for `stopSound` and `setSoundVolume`.
 int playSound(std::string_view name, const Playback& playback);
 void stopSound(int channel);
+void setSoundVolume(int channel, double volume);
+/// How long a sound of the package plays once.
+int soundMilliseconds(std::string_view name);
 
 Package& package();
 const Font& font();
@@ -37,6 +42,13 @@ std::tm localTime();
 // For hosts. They mount the package, attach themselves, make the game and then drive it.
 
 void attach(Host host);
+/// A streamed sound that has not ended on the game clock nor been stopped, and its volume as the
+/// game last set it.
+struct Streamed {
+    std::string name;
+    double volume = 0;
+};
+std::optional<Streamed> streamedSound();
 /// One frame: the due timers in time order, one step of every playing clip, the frame handlers.
 void runFrame();
 void movePointer(Point to);

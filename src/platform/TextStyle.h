@@ -16,7 +16,7 @@ struct TextStyle {
     double leading = 1.4;  ///< Line pitch, in font sizes.
     double spacing = 0;    ///< Added between characters, in font sizes.
     std::optional<Color> outline;
-    double outlineWidth = 0.075;  ///< In font sizes.
+    double outlineWidth = 0.08;  ///< In font sizes, drawn to the nearest hundredth.
     /// The outlined letters again, a little lower and to the right, as if lit from the upper left.
     std::optional<Color> shadow;
 

@@ -14,6 +14,7 @@
 #include "bake/sound/Ogg.h"
 #include "bake/sound/SoundBaker.h"
 #include "bake/sound/Voices.h"
+#include "platform/Ogg.h"
 #include "platform/SourceError.h"
 
 namespace bake::sound {
@@ -146,6 +147,28 @@ TEST(Sound, ALoopIsExactlyItsBarsAndRingsOnAcrossItsSeam) {
     const float after = peakOf({loop.begin(), loop.begin() + 500});
     EXPECT_NEAR(after / before, 1, 0.3);
     EXPECT_LT(std::abs(loop.front() - loop.back()), 0.2 * before);
+}
+
+// The game holds the music down for as long as a voice speaks, by the length that it reads.
+TEST(Sound, TheGameReadsHowLongASoundPlays) {
+    const struct {
+        size_t samples;
+        size_t channels;
+        int milliseconds;
+    } cases[] = {{1, 1, 1},
+                 {kSampleRate, 2, 1000},
+                 {kSampleRate * 3 / 4 + 1, 1, 751},
+                 {kSampleRate * 9, 2, 9000}};
+    for (const auto& each : cases) {
+        const Audio audio(each.channels, Samples(each.samples, 0.1f));
+        const std::string ogg = encodeOgg(audio, 0.2f);
+        ASSERT_EQ(decode(ogg)[0].size(), each.samples);
+        EXPECT_EQ(platform::oggMilliseconds(ogg), each.milliseconds) << each.samples;
+    }
+    const std::string ogg = encodeOgg({Samples(kSampleRate, 0.1f)}, 0.2f);
+    EXPECT_EQ(platform::oggMilliseconds(ogg.substr(0, 40)), 0) << "cut inside its first page";
+    EXPECT_EQ(platform::oggMilliseconds("RIFF" + ogg.substr(4)), 0);
+    EXPECT_EQ(platform::oggMilliseconds(""), 0);
 }
 
 TEST(Sound, EffectsAndVoicesDoNotClipAndVoicesAreEven) {

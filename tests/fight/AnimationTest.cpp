@@ -64,19 +64,18 @@ TEST_F(Animation, EveryWeaponEndsAndHandsBack) {
             EXPECT_EQ(Main::MC->position(), cameraOn(foe));
         }
     };
-    const auto tryCharacter = [&](int character) {
-        Rw& striker = put(character, SideAlly, {12, 6});
-        tryWeapons(striker);
-        if (striker.bianShen > 0) {
-            striker.changeForm(2);
-            tryWeapons(striker);
+    Ref<Rw> striker;  // One at a time stands on the field.
+    const auto putNext = [&](int character) {
+        if (striker) {
+            striker->detach();
+            Main::pp_arr.pop_back();
         }
-        striker.detach();
-        Main::pp_arr.pop_back();
+        return striker = &put(character, SideAlly, {12, 6});
     };
-    for (Rw::leaderJob = 0; Rw::leaderJob < 5; ++Rw::leaderJob) tryCharacter(0);
-    for (int character = 1; character < Rw::kCharacters; ++character) tryCharacter(character);
-    EXPECT_EQ(played.size(), 61);
+    forEveryFighter(putNext, tryWeapons);
+    std::set<int> animations;
+    for (const auto& [animation, shape] : played) animations.insert(animation);
+    EXPECT_EQ(animations.size(), kAnimationsInUse);
 }
 
 // A frame past a clip's end shows its last, and a missing attack falls back on the plain blow, both
@@ -104,21 +103,10 @@ TEST_F(Animation, EachCharacterWeaponAndSkillHasAFrameOfItsOwn) {
     }
 
     std::set<int> animations;
-    const auto addWeapons = [&](Rw& unit) {
-        for (const WeaponRow& weapon : unit.wp) {
-            if (!weapon.isSupport() && !weapon.isField()) animations.insert(*weapon.wpAnim);
-        }
-    };
-    for (Rw::leaderJob = 0; Rw::leaderJob < 5; ++Rw::leaderJob) addWeapons(*Rw::create(0));
-    for (int character = 1; character < Rw::kCharacters; ++character) {
-        const Ref<Rw> unit = Rw::create(character);
-        addWeapons(*unit);
-        if (unit->bianShen > 0) {
-            unit->changeForm(2);
-            addWeapons(*unit);
-        }
-    }
-    EXPECT_EQ(animations.size(), 61);
+    forEveryFighter(Rw::create, [&](const Rw& unit) {
+        for (const WeaponRow& weapon : attacksOf(unit)) animations.insert(*weapon.wpAnim);
+    });
+    EXPECT_EQ(animations.size(), kAnimationsInUse);
     for (const int animation : animations) {
         EXPECT_EQ(clipOn("Attack_MC", animation), cat("Attack", animation));
     }

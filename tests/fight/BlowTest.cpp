@@ -24,8 +24,13 @@ class Blows : public FightTest {
 protected:
     /// The frame of each sound that the striker's selected weapon asks for, from the scene's start.
     Heard attack(Rw& striker, Rw& target) {
+        return hear([&] { beginAttack(striker, target); });
+    }
+
+    /// The frame of each sound that is asked for from the start of a fight to its end.
+    Heard hear(const std::function<void()>& startFight) {
         game.takeSounds();
-        beginAttack(striker, target);
+        startFight();
         Heard heard;
         int frame = 0;
         until([&] {
@@ -38,29 +43,6 @@ protected:
 
     Rw& foe = put(kImp, SideEnemy, {13, 9});
 };
-
-/// Every attacking row of every character, in each job and form.
-std::vector<std::pair<int, std::vector<WeaponRow>>> everyArsenal() {
-    std::vector<std::pair<int, std::vector<WeaponRow>>> found;
-    const auto add = [&](Rw& unit) {
-        std::vector<WeaponRow> rows;
-        for (const WeaponRow& weapon : unit.wp) {
-            if (!weapon.isSupport() && !weapon.isField()) rows.push_back(weapon);
-        }
-        found.emplace_back(unit.index, std::move(rows));
-    };
-    for (Rw::leaderJob = 0; Rw::leaderJob < 5; ++Rw::leaderJob) add(*Rw::create(0));
-    for (int character = 1; character < Rw::kCharacters; ++character) {
-        const Ref<Rw> unit = Rw::create(character);
-        add(*unit);
-        if (unit->bianShen > 0) {
-            unit->changeForm(2);
-            add(*unit);
-        }
-    }
-    Rw::leaderJob = 0;
-    return found;
-}
 
 TEST_F(Blows, EveryAttackFindsAFamilyWhoseSoundsArePackaged) {
     const std::vector<std::string> packaged = platform::package().list("sound/");
@@ -78,17 +60,19 @@ TEST_F(Blows, EveryAttackFindsAFamilyWhoseSoundsArePackaged) {
 
     std::set<int> animations;
     std::set<std::string_view> plainBlows;
-    for (const auto& [character, rows] : everyArsenal()) {
-        if (character == 0) {
-            plainBlows.insert(blowFamilyOf(*rows.front().wpAnim, rows.front().wpName, 0)->name);
-        }
+    forEveryFighter(Rw::create, [&](Rw& unit) {
+        const std::vector<WeaponRow> rows = attacksOf(unit);
         for (const WeaponRow& weapon : rows) {
-            SCOPED_TRACE(cat(character, " ", weapon.wpName));
+            SCOPED_TRACE(cat(unit.index, " ", weapon.wpName));
             animations.insert(*weapon.wpAnim);
-            EXPECT_NE(blowFamilyOf(*weapon.wpAnim, weapon.wpName, character), nullptr);
+            const BlowFamily* family = blowFamilyOf(*weapon.wpAnim, weapon.wpName, unit.index);
+            EXPECT_NE(family, nullptr) << "has no sound";
+            if (family && unit.index == cast::kLeader && &weapon == &rows.front()) {
+                plainBlows.insert(family->name);
+            }
         }
-    }
-    EXPECT_EQ(animations.size(), 61);
+    });
+    EXPECT_EQ(animations.size(), kAnimationsInUse);
     EXPECT_EQ(plainBlows.size(), 5) << "the jobs' first rows, from sword to staff, sound alike";
     EXPECT_EQ(std::set(soundedAnimations().begin(), soundedAnimations().end()), animations);
 }
@@ -96,10 +80,13 @@ TEST_F(Blows, EveryAttackFindsAFamilyWhoseSoundsArePackaged) {
 // A script on a frame that is never reached, or after the blow resolves, would go unheard or lag.
 TEST_F(Blows, EveryWeaponIsHeardWhereItLandsBeforeTheBodyIsHit) {
     Rw& striker = put(0, SideAlly, {12, 6});
-    for (const auto& [character, rows] : everyArsenal()) {
-        for (const WeaponRow& weapon : rows) {
-            SCOPED_TRACE(cat(character, " ", weapon.wpName));
-            const BlowFamily& family = *blowFamilyOf(*weapon.wpAnim, weapon.wpName, striker.index);
+    forEveryFighter(Rw::create, [&](const Rw& unit) {
+        for (const WeaponRow& weapon : attacksOf(unit)) {
+            SCOPED_TRACE(cat(unit.index, " ", weapon.wpName));
+            const BlowFamily* found = blowFamilyOf(*weapon.wpAnim, weapon.wpName, striker.index);
+            EXPECT_NE(found, nullptr) << "has no sound";
+            if (!found) continue;
+            const BlowFamily& family = *found;
             striker.wp = {weapon};
             striker.now_w = 0;
             foe.hp = foe.t_hp;
@@ -121,7 +108,75 @@ TEST_F(Blows, EveryWeaponIsHeardWhereItLandsBeforeTheBodyIsHit) {
                 EXPECT_TRUE(ours) << sound;
             }
         }
+    });
+}
+
+/// How many weapon sounds landed.
+size_t landings(const Heard& heard) {
+    return std::ranges::count_if(
+        heard, [](const auto& sound) { return sound.first.starts_with("sound.Blow"); });
+}
+
+// A blow that gets away is heard going past and not landing; one that is warded off lands on the
+// guard.
+TEST_F(Blows, OnlyABlowThatMeetsItsTargetIsHeardLanding) {
+    Rw& striker = put(0, SideAlly, {12, 6});
+    select(striker, "雷神之锤");  // Charged before it strikes.
+    const BlowFamily& family =
+        *blowFamilyOf(*striker.weapon().wpAnim, striker.weapon().wpName, striker.index);
+    ASSERT_FALSE(family.launch.empty()) << striker.weapon().wpName;
+    const struct {
+        const char* outcome;
+        std::vector<SkillId> skills;
+        int clones;
+        Response response;
+        const char* body;
+        size_t landings;
+    } cases[] = {
+        {"hit", {}, 0, Response::None, "击中", 1},
+        {"missed", {SkillSureDodge}, 0, Response::None, "躲闪", 0},
+        {"met a clone", {}, 20, Response::None, "躲闪", 0},
+        {"guarded", {}, 0, Response::Guard, "抵挡", 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.outcome);
+        foe.now_js = each.skills;
+        foe.fenshen = each.clones;
+        foe.fanji = each.response;
+        foe.hp = foe.t_hp;
+        striker.getMzl(foe);
+        const Heard heard = attack(striker, foe);
+        EXPECT_EQ(heard.count(each.body), 1);
+        EXPECT_EQ(landings(heard), each.landings);
+        EXPECT_EQ(heard.count(heardAs(family.landing)), each.landings);
+        EXPECT_EQ(heard.count(heardAs(family.launch)), 1);
     }
+}
+
+TEST_F(Blows, ABlastIsHeardLandingUnlessEveryoneGetsAway) {
+    Rw& bomber = put(5, SidePlayer, {13, 5});
+    select(bomber, "足球炸弹MAX");
+    Rw& other = put(kImp, SideEnemy, {13, 10});
+    const struct {
+        bool firstDodges, secondDodges;
+        size_t landings;
+    } cases[] = {{true, true, 0}, {true, false, 1}, {false, true, 1}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(cat(each.firstDodges, each.secondDodges));
+        bomber.now_js = {SkillSureHit};
+        foe.now_js = each.firstDodges ? std::vector{SkillSureDodge} : std::vector<SkillId>{};
+        other.now_js = each.secondDodges ? std::vector{SkillSureDodge} : std::vector<SkillId>{};
+        foe.hp = foe.t_hp;
+        other.hp = other.t_hp;
+        const Heard heard = hear([&] {
+            begin<MapBeatMC>(bomber, Units{&foe, &other}, foe.cell());
+        });
+        EXPECT_EQ(heard.count("躲闪"), each.firstDodges + each.secondDodges);
+        EXPECT_EQ(landings(heard), each.landings);
+        until([] { return !shown("GetInfo"); }, 90);
+    }
+    EXPECT_EQ(landings(hear([&] { begin<MapBeatMC>(bomber, Units{}, foe.cell()); })), 1)
+        << "on the bare ground";
 }
 
 }  // namespace

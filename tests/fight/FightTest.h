@@ -3,6 +3,7 @@
 #include "GameTest.h"
 #include "game/BeatMC.h"
 #include "game/fight/MapBeatMC.h"
+#include "game/rws/Cast.h"
 
 /// The first stage's battle, with room in the cabin's hall for fights that a test sets up.
 class FightTest : public GameTest {
@@ -10,7 +11,9 @@ protected:
     static constexpr int kImp = 25;
     static constexpr int kSoldier = 33;
 
-    FightTest() { toBattle(1); }
+    explicit FightTest(Driver::Options options = usualOptions()) : GameTest(std::move(options)) {
+        toBattle(1);
+    }
 
     /// A sturdy unit that always hits, with its first ordinary weapon at the ready.
     static Rw& put(int character, SideCode side, Cell cell) {
@@ -19,6 +22,37 @@ protected:
         unit->mzl = 100;
         unit->now_w = unit->wp.front().isOrdinary() ? 0 : 1;
         return addUnit(*unit, side, cell);
+    }
+
+    /// How many attack animations the characters' weapons use between them.
+    static constexpr size_t kAnimationsInUse = 61;
+
+    /// Calls `visit` with every character as `create` makes it, the leader once in each job, and
+    /// again once it has taken its second form, if it has one.
+    static void forEveryFighter(const std::function<Ref<Rw>(int character)>& create,
+                                const std::function<void(Rw&)>& visit) {
+        constexpr int kLeaderJobs = 5;
+        const auto inEachForm = [&](int character) {
+            const Ref<Rw> unit = create(character);
+            visit(*unit);
+            if (unit->bianShen == 0) return;
+            unit->changeForm(2);
+            visit(*unit);
+        };
+        for (Rw::leaderJob = 0; Rw::leaderJob < kLeaderJobs; ++Rw::leaderJob) {
+            inEachForm(cast::kLeader);
+        }
+        Rw::leaderJob = 0;
+        for (int character = 1; character < Rw::kCharacters; ++character) inEachForm(character);
+    }
+
+    /// The unit's weapons that attack.
+    static std::vector<WeaponRow> attacksOf(const Rw& unit) {
+        std::vector<WeaponRow> rows;
+        for (const WeaponRow& weapon : unit.wp) {
+            if (!weapon.isSupport() && !weapon.isField()) rows.push_back(weapon);
+        }
+        return rows;
     }
 
     static void select(Rw& unit, std::string_view weapon) {

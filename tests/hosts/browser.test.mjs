@@ -74,6 +74,12 @@ function takeControl(seed) {
     Object.assign(gl, {drawArrays, clear});
   };
   window.started = [];
+  window.glides = [];  // The volumes that sounds were moved to as they played.
+  const glide = AudioParam.prototype.setTargetAtTime;
+  AudioParam.prototype.setTargetAtTime = function(value, ...rest) {
+    glides.push(value);
+    return glide.call(this, value, ...rest);
+  };
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function(...when) {
     started.push({seconds: this.buffer.duration, loop: this.loop, state: this.context.state});
@@ -225,6 +231,10 @@ test("a new game reaches its first attack, and after a reload the autosave loads
   await twins.tap("DzWindow.b_ok");
   await twins.untilPlayersMove();
   assert.ok((await twins.slot()).mc[0].hp < opening.mc[0].hp);
+  // The music made way for the calls of the duel, and came back to the level that drive has.
+  const glides = await twins.page.evaluate("glides.splice(0)");
+  assert.ok(Math.min(...glides) < 0.5 * 10 ** (-9 / 20), `${glides}`);
+  assert.equal(glides.at(-1), (await twins.drive("state")).music.volume);
   await twins.assertAlike();
 
   await twins.toTitle();

@@ -14,20 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Writes down what it is asked to play, by asset name.
-struct Recorder : platform::SoundDevice {
-    std::vector<std::string> heard;
-    platform::Playback last;
-
-    void play(int, std::string_view ogg, const platform::Playback& playback) override {
-        for (const std::string& name : platform::package().list("sound/")) {
-            if (platform::package().get("sound/" + name).data() == ogg.data())
-                heard.push_back(name);
-        }
-        last = playback;
-    }
-    void stop(int) override {}
-} recorder;
+SoundRecorder recorder;
 
 class ShellTest : public GameTest {
 protected:
@@ -36,7 +23,7 @@ protected:
                                                   .debugControls = true})
         : GameTest(std::move(options)) {}
 
-    static std::vector<std::string> heard() { return std::exchange(recorder.heard, {}); }
+    static std::vector<std::string> heard() { return recorder.takeHeard(); }
 };
 
 TEST_F(ShellTest, TheIntrosMusicPlaysOnIntoTheTitleAndRestartsOnAReturn) {
@@ -128,25 +115,25 @@ TEST_F(ShellTest, MusicRestartsOnlyAfterSilenceAndVoicesNeedVolume) {
     }
     Sounds::f_sound("云澈");
     EXPECT_THAT(heard(), ElementsAre("music.EnemyAttack2", "music.EnemyAttack1", "voice.yunche_2"));
-    EXPECT_EQ(recorder.last.volume, 0.3);
+    EXPECT_EQ(recorder.latest().playback.volume, 0.3);
 
     Sounds::setBgsVol(0);
     for (const char* name : {"云澈", "出招", "蝙蝠"}) Sounds::f_sound(name);
     EXPECT_THAT(heard(), IsEmpty());
     Sounds::f_sound("解锁");
-    EXPECT_EQ(recorder.last.volume, 0);
-    EXPECT_EQ(recorder.last.startMilliseconds, 200);
+    EXPECT_EQ(recorder.latest().playback.volume, 0);
+    EXPECT_EQ(recorder.latest().playback.startMilliseconds, 200);
     heard();
 
     // A weapon's own sound goes by its asset, and the effects' switch holds for it as well.
     game.takeSounds();
     Sounds::f_effect("BlowFire");
     EXPECT_THAT(heard(), ElementsAre("sound.BlowFire"));
-    EXPECT_EQ(recorder.last.volume, 0);
+    EXPECT_EQ(recorder.latest().playback.volume, 0);
     EXPECT_THAT(game.takeSounds(), ElementsAre("sound.BlowFire"));
     Sounds::setBgsVol();
     Sounds::f_effect("BlowFire");
-    EXPECT_EQ(recorder.last.volume, Sounds::kNormalVolume);
+    EXPECT_EQ(recorder.latest().playback.volume, Sounds::kNormalVolume);
 }
 
 TEST_F(ShellTest, EverySoundInThePackageHasAKeyAndEveryKeyItsSound) {

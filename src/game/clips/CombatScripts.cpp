@@ -143,7 +143,9 @@ void defineEffects() {
     define("hideLightning", [](Attack_MC& host) { host.hideLightning(); });
     define("cannonSound", [](Attack_MC&) { Sounds::f_sound("开炮"); });
     define("launchSound", [](Attack_MC& host) { playBlow(host, &BlowFamily::launch); });
-    define("blowSound", [](Attack_MC& host) { playBlow(host, &BlowFamily::landing); });
+    define("blowSound", [](Attack_MC& host) {
+        if (host.lands) playBlow(host, &BlowFamily::landing);
+    });
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "game/fight/Blows.h"
 
 #include <array>
-#include <map>
 #include <optional>
-#include <vector>
+
+#include "game/rws/Cast.h"
 
 namespace {
 
@@ -58,21 +58,27 @@ constexpr std::array<BlowFamily, static_cast<size_t>(Family::Count)> kFamilies{{
 const BlowFamily& of(Family family) { return kFamilies[static_cast<size_t>(family)]; }
 
 using enum Family;
+constexpr std::nullopt_t none = std::nullopt;
 
-/// By animation id, as the host's frames hold them.
-const std::map<int, Family> kByAnimation{
-    {1, Poison},   {2, Fist},    {4, Fire},    {5, Ice},      {6, Laser},    {7, Bomb},
-    {8, Bomb},     {9, Holy},    {10, Bomb},   {11, Bomb},    {12, Ice},     {13, Ice},
-    {14, Fire},    {15, Fire},   {16, Curse},  {17, Curse},   {18, Curse},   {19, Curse},
-    {20, Gun},     {21, Gun},    {22, Gun},    {23, Music},   {24, Curse},   {25, Holy},
-    {26, Holy},    {28, Bomb},   {29, Thrown}, {30, Bomb},    {32, Gun},     {33, Poison},
-    {34, Curse},   {35, Fire},   {36, Fire},   {37, Laser},   {38, Ice},     {39, Ice},
-    {40, Fire},    {41, Fist},   {42, Bomb},   {43, Claw},    {44, Fire},    {45, Fist},
-    {46, Fire},    {47, Summon}, {48, Thrown}, {49, Thrown},  {50, Gun},     {52, Poison},
-    {53, Blade},   {54, Summon}, {57, Cannon}, {58, Thunder}, {59, Thunder}, {60, Laser},
-    {61, Thunder}, {62, Wave},   {63, Thrown}, {64, Blade},   {65, Fist},    {66, Wave},
-    {67, Holy},
+// clang-format off
+/// By animation id, as the host's frames hold them; none for an id that no weapon uses.
+constexpr std::optional<Family> kByAnimation[]{
+    none,    Poison,  Fist,    none,    Fire,      // 0–4
+    Ice,     Laser,   Bomb,    Bomb,    Holy,      // 5–9
+    Bomb,    Bomb,    Ice,     Ice,     Fire,      // 10–14
+    Fire,    Curse,   Curse,   Curse,   Curse,     // 15–19
+    Gun,     Gun,     Gun,     Music,   Curse,     // 20–24
+    Holy,    Holy,    none,    Bomb,    Thrown,    // 25–29
+    Bomb,    none,    Gun,     Poison,  Curse,     // 30–34
+    Fire,    Fire,    Laser,   Ice,     Ice,       // 35–39
+    Fire,    Fist,    Bomb,    Claw,    Fire,      // 40–44
+    Fist,    Fire,    Summon,  Thrown,  Thrown,    // 45–49
+    Gun,     none,    Poison,  Blade,   Summon,    // 50–54
+    none,    none,    Cannon,  Thunder, Thunder,   // 55–59
+    Laser,   Thunder, Wave,    Thrown,  Blade,     // 60–64
+    Fist,    Wave,    Holy,                        // 65–67
 };
+// clang-format on
 
 /// Weapons that share an animation with others but not their sound; a character's own, or anyone's.
 struct Override {
@@ -82,14 +88,31 @@ struct Override {
 };
 
 const Override kByWeapon[]{
-    {"重击", Blade},   {"菜刀", Blade},     {"巨斧", Blade},  {"绞杀", Staff},
-    {"挥击", Holy, 0}, {"挥击", Blade},     {"盾击", Shield}, {"巨爪", Claw},
-    {"巨吻", Claw},    {"暗影之吻", Curse}, {"次声波", Wave},
+    {"重击", Blade},
+    {"菜刀", Blade},
+    {"巨斧", Blade},
+    {"绞杀", Staff},
+    {"挥击", Holy, cast::kLeader},
+    {"挥击", Blade},
+    {"盾击", Shield},
+    {"巨爪", Claw},
+    {"巨吻", Claw},
+    {"暗影之吻", Curse},
+    {"次声波", Wave},
 };
 
-const std::vector<int> kSounded = [] {
-    std::vector<int> ids;
-    for (const auto& [id, family] : kByAnimation) ids.push_back(id);
+constexpr size_t kSoundedCount = [] {
+    size_t count = 0;
+    for (const std::optional<Family>& family : kByAnimation) count += family.has_value();
+    return count;
+}();
+
+constexpr auto kSounded = [] {
+    std::array<int, kSoundedCount> ids{};
+    size_t next = 0;
+    for (int id = 0; id < static_cast<int>(std::size(kByAnimation)); ++id) {
+        if (kByAnimation[id]) ids[next++] = id;
+    }
     return ids;
 }();
 
@@ -100,8 +123,9 @@ const BlowFamily* blowFamilyOf(int animation, std::string_view weapon, int chara
         const bool whose = !override.character || override.character == character;
         if (override.weapon == weapon && whose) return &of(override.family);
     }
-    const auto found = kByAnimation.find(animation);
-    return found == kByAnimation.end() ? nullptr : &of(found->second);
+    if (animation < 0 || animation >= static_cast<int>(std::size(kByAnimation))) return nullptr;
+    const std::optional<Family> family = kByAnimation[animation];
+    return family ? &of(*family) : nullptr;
 }
 
 std::span<const BlowFamily> blowFamilies() { return kFamilies; }

@@ -114,9 +114,9 @@ void FightScene::playExchange() {
     playFrom(1);
 }
 
-int FightScene::strike(Rw& striker, Rw& struck) {
+int FightScene::strike(Rw& striker, Rw& struck, Rw::Escape escape) {
     struck.tx = HitNone;  // The AI's forecasts leave their outcomes here too.
-    const int damage = striker.f_beat(struck);
+    const int damage = striker.f_beat(struck, escape);
     const HitOutcome outcome = std::exchange(struck.tx, HitNone);
     const bool critical = std::exchange(striker.baoji, false);
     struck.sub_js(SkillPeriod::Attacked);

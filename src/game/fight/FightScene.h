@@ -26,8 +26,8 @@ protected:
     void playCutIn(Rw& unit, std::string_view cutIn);
     /// Comes onto the map and plays towards "change".
     void playExchange();
-    /// Resolves one blow with all that shows it. Returns the damage.
-    int strike(Rw& striker, Rw& struck);
+    /// Resolves one blow, whose escape has been rolled, with all that shows it. Returns the damage.
+    int strike(Rw& striker, Rw& struck, Rw::Escape escape);
     /// Floats a text over a unit, in front of one of the frames of the clip `mark`.
     void showText(const Rw& unit, std::string text, Color color, std::string_view mark);
     /// Names a heal or a resupply over the unit until the exchange.

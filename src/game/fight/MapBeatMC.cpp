@@ -24,8 +24,15 @@ MapBeatMC::MapBeatMC(Rw& striker, Units targets, std::optional<Cell> burstCentre
 
 Ref<Attack_MC> MapBeatMC::startAnimation() {
     Main::mustClearQu = true;
+    for (const Ref<Rw>& target : arr) {
+        pl->getMzl(*target);
+        escapes_.push_back(pl->rollEscape(*target));
+    }
+    // The blast lands on the ground, unless there was someone there and all got away.
+    const bool lands = arr.empty() || std::any_of(escapes_.begin(), escapes_.end(),
+                                                  [](const Rw::Escape& escape) { return !escape; });
     const int fallback = center ? kDefaultBurstAnimation : kDefaultAnimation;
-    return make<Attack_MC>(*pl, center, pl->weapon().wpAnim.value_or(fallback));
+    return make<Attack_MC>(*pl, center, pl->weapon().wpAnim.value_or(fallback), lands);
 }
 
 void MapBeatMC::f_change() {
@@ -34,8 +41,7 @@ void MapBeatMC::f_change() {
         Main::zt = BattleIdle;
         return dismiss();
     }
-    pl->getMzl(*arr[n]);
-    strike(*pl, *arr[n]);
+    strike(*pl, *arr[n], escapes_[n]);
 }
 
 void MapBeatMC::endExchange() {

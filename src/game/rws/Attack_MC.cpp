@@ -15,16 +15,17 @@ void restore(Rw& unit) {
 
 }  // namespace
 
-Attack_MC::Attack_MC(Rw& striker, Rw& target, int animation)
-    : Attack_MC(striker, &target, target.cell(), animation) {}
+Attack_MC::Attack_MC(Rw& striker, Rw& target, int animation, bool lands)
+    : Attack_MC(striker, &target, target.cell(), animation, lands) {}
 
-Attack_MC::Attack_MC(Rw& striker, std::optional<Cell> burstCentre, int animation)
-    : Attack_MC(striker, nullptr, burstCentre.value_or(striker.cell()), animation) {}
+Attack_MC::Attack_MC(Rw& striker, std::optional<Cell> burstCentre, int animation, bool lands)
+    : Attack_MC(striker, nullptr, burstCentre.value_or(striker.cell()), animation, lands) {}
 
-Attack_MC::Attack_MC(Rw& striker, Rw* target, Cell aim, int animation)
+Attack_MC::Attack_MC(Rw& striker, Rw* target, Cell aim, int animation, bool lands)
     : Clip("Attack_MC", 0),
       mc1(&striker),
       mc2(target),
+      lands(lands),
       from(Main::centre(striker.cell())),
       to(Main::centre(aim)) {
     ignoresPointer = true;

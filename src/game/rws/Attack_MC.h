@@ -10,12 +10,13 @@ public:
     static inline Direction fx = Direction::Up;  ///< Where a beam points.
 
     /// For a duel.
-    Attack_MC(Rw& striker, Rw& target, int animation);
+    Attack_MC(Rw& striker, Rw& target, int animation, bool lands = true);
     /// For an area attack.
-    Attack_MC(Rw& striker, std::optional<Cell> burstCentre, int animation);
+    Attack_MC(Rw& striker, std::optional<Cell> burstCentre, int animation, bool lands = true);
 
     const Ref<Rw> mc1;  ///< The striker.
     const Ref<Rw> mc2;  ///< The target of a duel.
+    const bool lands;   ///< False for a blow that gets away, which is heard only going past.
     // Cell centres in map pixels. Without a target or a burst's centre, both are the striker's.
     Point from;  ///< A shouldered gun shifts it.
     const Point to;
@@ -30,7 +31,7 @@ public:
     void hideLightning();
 
 private:
-    Attack_MC(Rw& striker, Rw* target, Cell aim, int animation);
+    Attack_MC(Rw& striker, Rw* target, Cell aim, int animation, bool lands);
     ~Attack_MC() override;
 
     void f();

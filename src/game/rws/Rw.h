@@ -175,8 +175,16 @@ public:
     // Fighting.
     /// The hit chance of the selected row, which it also keeps in `mzl`.
     int getMzl(const Rw& target);
+    /// How a blow gets away from its target, if it does: missed, or spent on a clone.
+    using Escape = std::optional<HitOutcome>;
+    /// The first draws of a hit with the selected row, at the chance that `getMzl` left. A fight
+    /// makes them before the weapon's animation, which is then not heard landing on a blow that
+    /// misses.
+    Escape rollEscape(const Rw& target) const;
     /// One hit, or without `carriedOut` its forecast. Returns the damage.
     int f_beat(Rw& target, bool carriedOut = true, std::optional<int> row = {});
+    /// One hit whose escape has been rolled.
+    int f_beat(Rw& target, Escape escape);
     /// Heals with the selected row. Returns the HP restored.
     int f_yizhi(Rw& target);
     /// Resupplies the target.
@@ -225,6 +233,7 @@ private:
     /// The side that its cell is marked with.
     SideCode sideOnGrid() const;
 
+    int land(Rw& target, const WeaponRow& row, bool carriedOut, Escape escape);
     void wound(Rw& target, int damage, const WeaponRow& row);
     void kill(Rw& target, const WeaponRow& row);
     void getMoney(const Rw& target) const;

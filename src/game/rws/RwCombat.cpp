@@ -38,23 +38,23 @@ int hitChance(const Rw& striker, const Rw& target) {
     return std::clamp(chance, 0, 100);
 }
 
-/// One blow on its way from the weapon to the target's HP. A forecast makes the same draws as a
-/// real blow but heeds none of them.
+/// How the target gets away from a blow, if it does. A forecast makes the same draws as a real
+/// blow but heeds none of them.
+Rw::Escape escapeFrom(const Rw& striker, const Rw& target, bool real) {
+    const int hitRoll = randomBelow(100) + 1;
+    const int cloneRoll = randomBelow(100) + 1;
+    if (!real) return std::nullopt;
+    if (striker.mzl < hitRoll) return HitMissed;
+    if (striker.f_now_js(SkillSureHit)) return std::nullopt;
+    if (cloneRoll <= 1.0 * kChancePerLevel * target.fenshen) return HitCloneDodge;
+    return std::nullopt;
+}
+
+/// One blow that has not got away, on its way from the weapon to the target's HP.
 class Blow {
 public:
     Blow(Rw& striker, Rw& target, const WeaponRow& row, bool real)
         : striker_(striker), target_(target), row_(row), real_(real) {}
-
-    /// How the target gets away, if it does.
-    std::optional<HitOutcome> rollEscape() const {
-        const int hitRoll = randomBelow(100) + 1;
-        const int cloneRoll = randomBelow(100) + 1;
-        if (!real_) return std::nullopt;
-        if (striker_.mzl < hitRoll) return HitMissed;
-        if (striker_.f_now_js(SkillSureHit)) return std::nullopt;
-        if (cloneRoll <= 1.0 * kChancePerLevel * target_.fenshen) return HitCloneDodge;
-        return std::nullopt;
-    }
 
     int land() {
         damage_ = attackLessDefence();
@@ -144,16 +144,23 @@ private:
 
 int Rw::getMzl(const Rw& target) { return mzl = hitChance(*this, target); }
 
+Rw::Escape Rw::rollEscape(const Rw& target) const { return escapeFrom(*this, target, true); }
+
 int Rw::f_beat(Rw& target, bool carriedOut, std::optional<int> row) {
-    const WeaponRow& used = wp.at(row.value_or(now_w));
-    Blow blow(*this, target, used, carriedOut);
-    if (const auto escape = blow.rollEscape()) {
+    const Escape escape = escapeFrom(*this, target, carriedOut);
+    return land(target, wp.at(row.value_or(now_w)), carriedOut, escape);
+}
+
+int Rw::f_beat(Rw& target, Escape escape) { return land(target, weapon(), true, escape); }
+
+int Rw::land(Rw& target, const WeaponRow& row, bool carriedOut, Escape escape) {
+    if (escape) {
         target.tx = *escape;
         Sounds::f_sound("躲闪");
         target.f_miss();
         return 0;
     }
-    const int damage = blow.land();
-    if (carriedOut) wound(target, damage, used);
+    const int damage = Blow(*this, target, row, carriedOut).land();
+    if (carriedOut) wound(target, damage, row);
     return damage;
 }

@@ -66,3 +66,10 @@ void Mixer::stop(int channel) {
         if (voices_[i].channel == channel) Mix_HaltChannel(i);
     }
 }
+
+void Mixer::setVolume(int channel, double volume) {
+    if (channel == streamedChannel_) Mix_VolumeMusic(level(volume));
+    for (Voice& voice : voices_) {
+        if (voice.channel == channel) Mix_VolumeChunk(&voice.part, level(volume));
+    }
+}

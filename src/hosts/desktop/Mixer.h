@@ -17,6 +17,7 @@ public:
 
     void play(int channel, std::string_view ogg, const platform::Playback& playback) override;
     void stop(int channel) override;
+    void setVolume(int channel, double volume) override;
 
 private:
     static constexpr int kVoices = 24;

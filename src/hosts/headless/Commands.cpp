@@ -100,13 +100,20 @@ Json unitsJson() {
     return units;
 }
 
+/// The music that plays now, at the volume that the sound device was last given; null for none.
+Json musicJson() {
+    const auto music = platform::streamedSound();
+    if (!music) return nullptr;
+    return {{"asset", music->name}, {"volume", music->volume}};
+}
+
 Json stateJson(Driver& driver) {
-    Json state{{"scene", Game::zt},          {"battle", tenths(Main::zt)},
-               {"script", PlotMC::zt},       {"turn", Main::turn},
-               {"round", Main::round},       {"AI", Main::AI},
-               {"open", Driver::open()},     {"talk", Driver::talk()},
-               {"texts", Driver::texts()},   {"sounds", driver.takeSounds()},
-               {"live", Object::liveCount()}};
+    Json state{{"scene", Game::zt},           {"battle", tenths(Main::zt)},
+               {"script", PlotMC::zt},        {"turn", Main::turn},
+               {"round", Main::round},        {"AI", Main::AI},
+               {"open", Driver::open()},      {"talk", Driver::talk()},
+               {"texts", Driver::texts()},    {"sounds", driver.takeSounds()},
+               {"live", Object::liveCount()}, {"music", musicJson()}};
     if (Game::zt == SceneBattle) {
         state["map"] = gridJson(Main::mapArr, [](const MapCell& cell) { return cell.terrain; });
         state["marks"] = gridJson(Main::md, markJson);

@@ -13,6 +13,7 @@ EM_JS(void, pagePlay, (int channel, const char* ogg, int size, double volume, in
     Module.page.sound.play(channel, ogg, HEAPU8.subarray(ogg, ogg + size), {volume, times, start, streamed});
 });
 EM_JS(void, pageStop, (int channel), { Module.page.sound.stop(channel); });
+EM_JS(void, pageVolume, (int channel, double volume), { Module.page.sound.setVolume(channel, volume); });
 // Answers the text's size in bytes, or -1; pageTake then copies it.
 EM_JS(int, pageRead, (const char* name), {
     const text = Module.page.store.read(UTF8ToString(name));
@@ -42,6 +43,7 @@ class Page final : public platform::SoundDevice,
                  how.streamed);
     }
     void stop(int channel) override { pageStop(channel); }
+    void setVolume(int channel, double volume) override { pageVolume(channel, volume); }
 
     std::optional<std::string> read(std::string_view name) override {
         const int size = pageRead(std::string(name).c_str());

@@ -32,21 +32,33 @@ window.Mistide ??= (() => {
       if (!this.#context) return;
       const decoding = this.#decoded.get(key) ?? this.#context.decodeAudioData(ogg.slice().buffer).catch(() => null);
       if (!streamed) this.#decoded.set(key, decoding);
-      this.#channels.set(channel, null);
+      this.#channels.set(channel, {volume, source: null, gain: null});
       const buffer = await decoding;
-      if (!this.#channels.delete(channel) || !buffer) return;  // Stopped meanwhile, or undecodable.
-      if (!streamed && this.#context.state !== "running") return;  // They would all sound at once later.
+      const sound = this.#channels.get(channel);  // Its volume may have changed meanwhile.
+      // Stopped meanwhile, undecodable, or it would sound with all the others at once later.
+      if (!sound || !buffer || (!streamed && this.#context.state !== "running")) {
+        this.#channels.delete(channel);
+        return;
+      }
 
-      const source = new AudioBufferSourceNode(this.#context, {buffer, loop: times > 1});
-      source.connect(new GainNode(this.#context, {gain: volume})).connect(this.#context.destination);
-      source.onended = () => this.#channels.delete(channel);
-      source.start(0, start / 1000, buffer.duration * times - start / 1000);
-      this.#channels.set(channel, source);
+      sound.source = new AudioBufferSourceNode(this.#context, {buffer, loop: times > 1});
+      sound.gain = new GainNode(this.#context, {gain: sound.volume});
+      sound.source.connect(sound.gain).connect(this.#context.destination);
+      sound.source.onended = () => this.#channels.delete(channel);
+      sound.source.start(0, start / 1000, buffer.duration * times - start / 1000);
     }
 
     stop(channel) {
-      this.#channels.get(channel)?.stop();
+      this.#channels.get(channel)?.source?.stop();
       this.#channels.delete(channel);
+    }
+
+    /** The game changes a volume once a frame at most; the gain glides there, so as not to click. */
+    setVolume(channel, volume) {
+      const sound = this.#channels.get(channel);
+      if (!sound) return;
+      sound.volume = volume;
+      sound.gain?.gain.setTargetAtTime(volume, this.#context.currentTime, 0.01);
     }
 
     stopAll() {
