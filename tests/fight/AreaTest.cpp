@@ -49,6 +49,23 @@ TEST_F(AreaAttack, HitsFriendAndFoeInOrderAndWaitsForLastWords) {
     expectViewRestored();
 }
 
+TEST_F(AreaAttack, RollsEachTargetsChanceInItsOwnTurn) {
+    Rw& first = put(kImp, SideEnemy, kCentre);
+    Rw& second = put(kImp, SideEnemy, {13, 11});
+    bomber.now_js = {};
+    second.fanji = Response::Evade;
+    const int chance = bomber.getMzl(second);
+    ASSERT_TRUE(chance > 0 && chance < 100) << chance;
+    begin<MapBeatMC>(bomber, Units{&first, &second}, kCentre);
+    // The first target's two draws let the blow through, and the third is that blow's own: a roll
+    // that would miss the second target, were its chance rolled before the first was resolved.
+    const Draws draws({Draws::percent(0), Draws::percent(99), Draws::percent(99)},
+                      Draws::percent(0));
+    playOut();
+    EXPECT_LT(first.hp, first.t_hp);
+    EXPECT_LT(second.hp, second.t_hp) << "the second target's chance was rolled out of its turn";
+}
+
 TEST_F(AreaAttack, WithoutTargetsEndsQuietlyAndKeepsTheSkills) {
     begin<MapBeatMC>(bomber, Units{}, kCentre);
     EXPECT_THAT(playOut(), ElementsAre());

@@ -153,14 +153,13 @@ TEST_F(Blows, OnlyABlowThatMeetsItsTargetIsHeardLanding) {
     }
 }
 
-TEST_F(Blows, ABlastIsHeardLandingUnlessEveryoneGetsAway) {
+TEST_F(Blows, ABlastIsHeardOnTheGroundWhoeverGetsAway) {
     Rw& bomber = put(5, SidePlayer, {13, 5});
     select(bomber, "足球炸弹MAX");
     Rw& other = put(kImp, SideEnemy, {13, 10});
     const struct {
         bool firstDodges, secondDodges;
-        size_t landings;
-    } cases[] = {{true, true, 0}, {true, false, 1}, {false, true, 1}};
+    } cases[] = {{true, true}, {true, false}, {false, false}};
     for (const auto& each : cases) {
         SCOPED_TRACE(cat(each.firstDodges, each.secondDodges));
         bomber.now_js = {SkillSureHit};
@@ -172,10 +171,10 @@ TEST_F(Blows, ABlastIsHeardLandingUnlessEveryoneGetsAway) {
             begin<MapBeatMC>(bomber, Units{&foe, &other}, foe.cell());
         });
         EXPECT_EQ(heard.count("躲闪"), each.firstDodges + each.secondDodges);
-        EXPECT_EQ(landings(heard), each.landings);
+        EXPECT_EQ(landings(heard), 1u) << "the blast is heard landing once, on the ground";
         until([] { return !shown("GetInfo"); }, 90);
     }
-    EXPECT_EQ(landings(hear([&] { begin<MapBeatMC>(bomber, Units{}, foe.cell()); })), 1)
+    EXPECT_EQ(landings(hear([&] { begin<MapBeatMC>(bomber, Units{}, foe.cell()); })), 1u)
         << "on the bare ground";
 }
 

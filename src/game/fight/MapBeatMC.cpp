@@ -24,15 +24,10 @@ MapBeatMC::MapBeatMC(Rw& striker, Units targets, std::optional<Cell> burstCentre
 
 Ref<Attack_MC> MapBeatMC::startAnimation() {
     Main::mustClearQu = true;
-    for (const Ref<Rw>& target : arr) {
-        pl->getMzl(*target);
-        escapes_.push_back(pl->rollEscape(*target));
-    }
-    // The blast lands on the ground, unless there was someone there and all got away.
-    const bool lands = arr.empty() || std::any_of(escapes_.begin(), escapes_.end(),
-                                                  [](const Rw::Escape& escape) { return !escape; });
     const int fallback = center ? kDefaultBurstAnimation : kDefaultAnimation;
-    return make<Attack_MC>(*pl, center, pl->weapon().wpAnim.value_or(fallback), lands);
+    // The blast is heard on the ground whoever gets away: each target's chance is rolled only in
+    // its own turn, after the one before it has been resolved.
+    return make<Attack_MC>(*pl, center, pl->weapon().wpAnim.value_or(fallback));
 }
 
 void MapBeatMC::f_change() {
@@ -41,7 +36,9 @@ void MapBeatMC::f_change() {
         Main::zt = BattleIdle;
         return dismiss();
     }
-    strike(*pl, *arr[n], escapes_[n]);
+    Rw& target = *arr[n];
+    pl->getMzl(target);
+    strike(*pl, target, pl->rollEscape(target));
 }
 
 void MapBeatMC::endExchange() {

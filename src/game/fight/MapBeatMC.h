@@ -18,5 +18,4 @@ private:
     const Units arr;  ///< The targets, in the order in which they are hit.
     size_t n = 0;     ///< The one being hit.
     const std::optional<Cell> center;
-    std::vector<Rw::Escape> escapes_;  ///< By target.
 };

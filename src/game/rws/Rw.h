@@ -177,9 +177,9 @@ public:
     int getMzl(const Rw& target);
     /// How a blow gets away from its target, if it does: missed, or spent on a clone.
     using Escape = std::optional<HitOutcome>;
-    /// The first draws of a hit with the selected row, at the chance that `getMzl` left. A fight
+    /// The first draws of a hit with the selected row, at the chance that `getMzl` left. A duel
     /// makes them before the weapon's animation, which is then not heard landing on a blow that
-    /// misses.
+    /// misses; an area attack makes them in each target's turn.
     Escape rollEscape(const Rw& target) const;
     /// One hit, or without `carriedOut` its forecast. Returns the damage.
     int f_beat(Rw& target, bool carriedOut = true, std::optional<int> row = {});
