@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "bake/sound/Bank.h"
 #include "bake/sound/Pitch.h"
@@ -12,19 +13,36 @@ namespace {
 
 constexpr double kEffectDecibels = -17;
 constexpr double kRoomSeconds = 0.9;
+constexpr double kLowestHertz = 20, kHighestHertz = 19000;
+constexpr double kLongestMilliseconds = 5000;
 
 double secondsOf(const Line& line, const std::string& name, double fallbackMilliseconds) {
-    return line.option(name, fallbackMilliseconds) / 1000;
+    return line.option(name, fallbackMilliseconds, 0, kLongestMilliseconds) / 1000;
 }
 
 size_t lengthOf(const Line& line) {
-    return toSamples(line.toPositive(line.required("for")) / 1000);
+    line.required("for");
+    return toSamples(line.option("for", 0, 1, kLongestMilliseconds) / 1000);
+}
+
+/// A required list of numbers, each of which must lie from `low` to `high`.
+std::vector<double> numbersWithin(const Line& line, const std::string& name, double low,
+                                  double high) {
+    const std::vector<double> values = line.numbers(name);
+    for (double value : values) {
+        if (value < low || value > high) {
+            std::ostringstream range;
+            range << "each of '" << name << "' must lie from " << low << " to " << high;
+            line.fail(range.str());
+        }
+    }
+    return values;
 }
 
 /// The layer's `hz` at each sample, gliding evenly in pitch.
 std::vector<double> sweepOf(const Line& line) {
-    std::vector<double> octaves = line.numbers("hz");
-    for (double& point : octaves) point = std::log2(std::max(point, 1.0));
+    std::vector<double> octaves = numbersWithin(line, "hz", kLowestHertz, kHighestHertz);
+    for (double& point : octaves) point = std::log2(point);
     std::vector<double> hertz(lengthOf(line));
     for (size_t i = 0; i < hertz.size(); ++i)
         hertz[i] = std::exp2(along(octaves, 1.0 * i / hertz.size()));
@@ -32,17 +50,20 @@ std::vector<double> sweepOf(const Line& line) {
 }
 
 /// A sine with its `partials`, of which the higher are fainter and die sooner, as in struck metal.
+/// A partial that would rise past what can be heard is left out there.
 Samples tone(const Line& line) {
     line.allowOptions({"at", "for", "gain", "attack", "fall", "hz", "partials"});
     const std::vector<double> hertz = sweepOf(line);
-    const auto ratios =
-        line.options.contains("partials") ? line.numbers("partials") : std::vector{1.0};
+    const auto ratios = line.options.contains("partials") ? numbersWithin(line, "partials", 0.1, 40)
+                                                          : std::vector{1.0};
     Samples samples(hertz.size());
     for (size_t p = 0; p < ratios.size(); ++p) {
         double phase = 0;
         for (size_t i = 0; i < samples.size(); ++i) {
+            const double pitch = hertz[i] * ratios[p];
+            if (pitch > kHighestHertz) continue;
             samples[i] += std::sin(phase) * std::exp(-0.8 * p * i / samples.size()) / (1 + 0.5 * p);
-            phase += kTau * hertz[i] * ratios[p] / kSampleRate;
+            phase = std::fmod(phase + kTau * pitch / kSampleRate, kTau);
         }
     }
     return samples;
@@ -51,7 +72,7 @@ Samples tone(const Line& line) {
 /// A band of noise around `hz`, narrower as `q` grows.
 Samples noise(const Line& line) {
     line.allowOptions({"at", "for", "gain", "attack", "fall", "hz", "q"});
-    const double q = std::max(line.option("q", 1), 0.1);
+    const double q = line.option("q", 1, 0.1, 50);
     Noise source;
     Filter band, hiss;
     Samples samples;
@@ -67,8 +88,9 @@ Samples noise(const Line& line) {
 /// band around `hz`. A higher `q` rings longer and purer.
 Samples crackle(const Line& line) {
     line.allowOptions({"at", "for", "gain", "attack", "fall", "hz", "q", "rate"});
-    const double q = std::max(line.option("q", 2), 0.1);
-    const double chance = line.toPositive(line.required("rate")) / kSampleRate;
+    const double q = line.option("q", 2, 0.1, 50);
+    line.required("rate");
+    const double chance = line.option("rate", 0, 1, 10000) / kSampleRate;
     Noise source(7);
     Filter band;
     Samples samples;
@@ -87,7 +109,7 @@ Samples buzz(const Line& line) {
     line.allowOptions({"at", "for", "gain", "attack", "fall", "hz", "throb"});
     constexpr double kHighest = 9000;
     const std::vector<double> hertz = sweepOf(line);
-    const double throb = line.option("throb", 0);
+    const double throb = line.option("throb", 0, 0, 200);
     Samples samples(hertz.size());
     double phase = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -104,7 +126,7 @@ Samples buzz(const Line& line) {
 Samples notes(const Line& line, const std::filesystem::path& soundFont) {
     line.allowOptions({"at", "for", "gain", "attack", "fall", "every", "velocity"});
     const Instrument instrument = instrumentNamed(line, line.word(0));
-    const int velocity = static_cast<int>(line.option("velocity", 90));
+    const int velocity = static_cast<int>(line.option("velocity", 90, 1, 127));
     std::vector<Note> played;
     for (size_t i = 1; i < line.words.size(); ++i) {
         played.push_back({(i - 1) * secondsOf(line, "every", 0), secondsOf(line, "for", 0),
@@ -118,7 +140,7 @@ Samples notes(const Line& line, const std::filesystem::path& soundFont) {
 /// Rises over `attack`, then falls to nothing along a curve that is steeper as `fall` grows.
 void shape(Samples& samples, const Line& line, double usualFall) {
     const size_t attack = std::min(toSamples(secondsOf(line, "attack", 2)), samples.size());
-    const double fall = line.option("fall", usualFall);
+    const double fall = line.option("fall", usualFall, 0, 20);
     for (size_t i = 0; i < attack; ++i) samples[i] *= std::pow(1.0 * i / attack, 2);
     for (size_t i = attack; i < samples.size(); ++i) {
         samples[i] *= std::pow(1.0 * (samples.size() - 1 - i) / (samples.size() - attack), fall);
@@ -148,10 +170,10 @@ Samples layer(const Line& line, const std::filesystem::path& soundFont) {
 NamedSound finish(const Line& header, Samples dry) {
     header.allowOptions({"level", "reverb"});
     if (dry.empty()) header.fail("the effect has no layers");
-    addInto(dry, reverberate(dry, kRoomSeconds).front(), header.option("reverb", 0) / 100);
+    addInto(dry, reverberate(dry, kRoomSeconds).front(), header.option("reverb", 0, 0, 100) / 100);
     Audio audio = {std::move(dry)};
     trimTail(audio);
-    master(audio, kEffectDecibels + header.option("level", 0));
+    master(audio, kEffectDecibels + header.option("level", 0, -20, 10));
     return {"sound." + header.word(0), std::move(audio)};
 }
 
@@ -166,7 +188,7 @@ std::vector<NamedSound> renderEffects(const std::vector<Line>& lines,
         Samples dry;
         for (; line != lines.end() && line->keyword != "effect"; ++line) {
             const Samples samples = layer(*line, soundFont);
-            const double gain = fromDecibels(line->option("gain", 0)) / peakOf(samples);
+            const double gain = fromDecibels(line->option("gain", 0, -60, 20)) / peakOf(samples);
             addInto(dry, samples, gain, toSamples(secondsOf(*line, "at", 0)));
         }
         effects.push_back(finish(header, std::move(dry)));
