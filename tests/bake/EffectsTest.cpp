@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -8,6 +9,52 @@
 
 namespace bake::sound {
 namespace {
+
+constexpr size_t kStep = kSampleRate / 100;
+
+/// The power of each 10 ms.
+std::vector<double> stepsOf(const Samples& sound) {
+    std::vector<double> powers(sound.size() / kStep + 1);
+    for (size_t i = 0; i < sound.size(); ++i) powers[i / kStep] += sound[i] * sound[i] / kStep;
+    return powers;
+}
+
+/// In dB, the RMS of each stretch of 100 ms, from one 10 ms step to the next.
+std::vector<double> tenthsOf(const Samples& sound) {
+    const std::vector<double> steps = stepsOf(sound);
+    std::vector<double> tenths;
+    for (size_t start = 0; start == 0 || start + 10 <= steps.size(); ++start) {
+        double sum = 0;
+        for (size_t i = start; i < std::min(start + 10, steps.size()); ++i) sum += steps[i];
+        tenths.push_back(10 * std::log10(sum / 10 + 1e-20));
+    }
+    return tenths;
+}
+
+double loudestTenthOf(const Samples& sound) { return std::ranges::max(tenthsOf(sound)); }
+
+TEST(Sound, EachTakeOfAnEffectIsPitchedAndLeveledApartFromTheOthers) {
+    std::istringstream text("effect A takes=3\n  tone for=300 hz=1000 fall=0");
+    const std::vector<NamedSound> takes = renderEffects(readLines(text), MISTIDE_SOUND_FONT);
+    ASSERT_EQ(takes.size(), 3u);
+    std::vector<double> semitones, decibels;
+    for (const NamedSound& take : takes) {
+        const Samples& samples = take.audio[0];
+        int rises = 0;
+        for (size_t i = 1; i < samples.size(); ++i) rises += samples[i - 1] < 0 && samples[i] >= 0;
+        semitones.push_back(12 * std::log2(rises));
+        decibels.push_back(loudestTenthOf(samples));
+    }
+    EXPECT_EQ(takes[0].name, "sound.A");
+    EXPECT_EQ(takes[2].name, "sound.A.3");
+    for (size_t i = 0; i < takes.size(); ++i) {
+        for (size_t j = i + 1; j < takes.size(); ++j) {
+            SCOPED_TRACE(takes[i].name + " and " + takes[j].name);
+            EXPECT_GT(std::abs(semitones[i] - semitones[j]), 1);
+            EXPECT_GT(std::abs(decibels[i] - decibels[j]), 0.5);
+        }
+    }
+}
 
 TEST(Sound, EveryOptionOfARecipeIsHeldToItsRange) {
     struct Case {
@@ -18,6 +65,7 @@ TEST(Sound, EveryOptionOfARecipeIsHeldToItsRange) {
     const Case cases[] = {
         {"effect A reverb=150\ntone hz=100 for=50", 1, "'reverb' must lie"},
         {"effect A level=-90\ntone hz=100 for=50", 1, "'level' must lie"},
+        {"effect A takes=9\ntone hz=100 for=50", 1, "'takes' must lie"},
         {"effect A\ntone hz=100 for=50 fall=-2", 2, "'fall' must lie"},
         {"effect A\ntone hz=100 for=50 at=-10", 2, "'at' must lie"},
         {"effect A\ntone hz=100 for=90000", 2, "'for' must lie"},
