@@ -5,12 +5,42 @@
 #include <sstream>
 
 #include "bake/sound/Effects.h"
+#include "bake/sound/Ogg.h"
+#include "bake/sound/SoundBaker.h"
 #include "platform/SourceError.h"
 
 namespace bake::sound {
 namespace {
 
 constexpr size_t kStep = kSampleRate / 100;
+
+struct Heard {
+    std::string name;  ///< Of the effect, without "sound." and without its take's number.
+    Samples samples;
+};
+
+/// The battle's sounds as the player hears them: the weapons', and the keyed ones that go with
+/// them. Every take counts.
+std::vector<Heard> battleSounds() {
+    std::vector<Heard> heard;
+    for (const char* file : {"blows", "battle"}) {
+        for (const BakedSound& baked : bakeSounds(
+                 MISTIDE_ASSETS "/sound/" + std::string(file) + ".effects", MISTIDE_SOUND_FONT)) {
+            std::string name = baked.name.substr(baked.name.find('.') + 1);
+            name = name.substr(0, name.find('.'));
+            const bool weapon = file == std::string("blows");
+            if (weapon || name == "Hit" || name == "Miss" || name == "DiDang" || name == "Boom" ||
+                name == "KaiPao" || name == "Fight") {
+                heard.push_back({name, decodeOgg(baked.ogg)[0]});
+            }
+        }
+    }
+    return heard;
+}
+
+bool isBlowOrLaunch(const std::string& name) {
+    return name.starts_with("Blow") || name.starts_with("Launch");
+}
 
 /// The power of each 10 ms.
 std::vector<double> stepsOf(const Samples& sound) {
@@ -32,6 +62,26 @@ std::vector<double> tenthsOf(const Samples& sound) {
 }
 
 double loudestTenthOf(const Samples& sound) { return std::ranges::max(tenthsOf(sound)); }
+
+class BattleSounds : public testing::Test {
+protected:
+    static void SetUpTestSuite() { sounds_ = battleSounds(); }
+
+    static inline std::vector<Heard> sounds_;
+};
+
+TEST_F(BattleSounds, EveryBlowAndLaunchStrikesAsHardAsTheOthers) {
+    std::vector<std::pair<std::string, double>> loudness;
+    for (const Heard& sound : sounds_) {
+        if (isBlowOrLaunch(sound.name))
+            loudness.emplace_back(sound.name, loudestTenthOf(sound.samples));
+    }
+    std::vector<double> sorted;
+    for (const auto& [name, decibels] : loudness) sorted.push_back(decibels);
+    std::ranges::sort(sorted);
+    const double median = sorted[sorted.size() / 2];
+    for (const auto& [name, decibels] : loudness) EXPECT_NEAR(decibels, median, 3) << name;
+}
 
 TEST(Sound, EachTakeOfAnEffectIsPitchedAndLeveledApartFromTheOthers) {
     std::istringstream text("effect A takes=3\n  tone for=300 hz=1000 fall=0");

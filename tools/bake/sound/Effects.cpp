@@ -13,7 +13,8 @@
 namespace bake::sound {
 namespace {
 
-constexpr double kEffectDecibels = -17;
+/// The loudest 100 ms of an effect at level 0.
+constexpr double kEffectDecibels = -14;
 constexpr double kRoomSeconds = 0.9;
 constexpr double kLowestHertz = 20, kHighestHertz = 19000;
 constexpr double kLongestMilliseconds = 5000;
@@ -196,7 +197,7 @@ Audio render(const Line& header, std::span<const Line> layers, const Take& take,
     addInto(dry, reverberate(dry, kRoomSeconds).front(), header.option("reverb", 0, 0, 100) / 100);
     Audio audio = {std::move(dry)};
     trimTail(audio);
-    master(audio, kEffectDecibels + header.option("level", 0, -20, 10) + take.decibels);
+    masterShort(audio, kEffectDecibels + header.option("level", 0, -20, 10) + take.decibels);
     return audio;
 }
 
