@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "VoicePrint.h"
 #include "bake/sound/Effects.h"
 #include "bake/sound/Ogg.h"
 #include "bake/sound/SoundBaker.h"
@@ -42,6 +43,30 @@ bool isBlowOrLaunch(const std::string& name) {
     return name.starts_with("Blow") || name.starts_with("Launch");
 }
 
+/// Its first 0.6 s in 24 bands on the mel scale, 10 ms apart, in dB under its own loudest,
+/// and never below -50 dB.
+std::vector<std::vector<double>> pictureOf(Samples sound) {
+    constexpr size_t kFrame = 1024, kFrames = 60;
+    sound.resize(std::max(sound.size(), kFrames * kStep + kFrame + 1));
+    auto bands = melPictureOf(sound, kFrame, kStep, 24, 60, 11025).bands;
+    bands.resize(kFrames);
+    double loudest = 0;
+    for (const auto& frame : bands) loudest = std::max(loudest, *std::ranges::max_element(frame));
+    for (auto& frame : bands) {
+        for (double& band : frame) band = std::max(10 * std::log10(band / loudest + 1e-30), -50.0);
+    }
+    return bands;
+}
+
+/// The mean difference in dB between two pictures.
+double apart(const std::vector<std::vector<double>>& a, const std::vector<std::vector<double>>& b) {
+    double sum = 0;
+    for (size_t f = 0; f < a.size(); ++f) {
+        for (size_t band = 0; band < a[f].size(); ++band) sum += std::abs(a[f][band] - b[f][band]);
+    }
+    return sum / (a.size() * a[0].size());
+}
+
 /// The power of each 10 ms.
 std::vector<double> stepsOf(const Samples& sound) {
     std::vector<double> powers(sound.size() / kStep + 1);
@@ -70,6 +95,21 @@ protected:
     static inline std::vector<Heard> sounds_;
 };
 
+TEST_F(BattleSounds, NoTwoBattleSoundsCopyEachOther) {
+    std::vector<std::vector<std::vector<double>>> pictures;
+    for (const Heard& sound : sounds_) pictures.push_back(pictureOf(sound.samples));
+    int pairs = 0;
+    for (size_t i = 0; i < sounds_.size(); ++i) {
+        for (size_t j = i + 1; j < sounds_.size(); ++j) {
+            if (sounds_[i].name == sounds_[j].name) continue;  // Takes of one sound are alike.
+            EXPECT_GE(apart(pictures[i], pictures[j]), 4)
+                << sounds_[i].name << " and " << sounds_[j].name;
+            ++pairs;
+        }
+    }
+    EXPECT_GT(pairs, 600);
+}
+
 TEST_F(BattleSounds, EveryBlowAndLaunchStrikesAsHardAsTheOthers) {
     std::vector<std::pair<std::string, double>> loudness;
     for (const Heard& sound : sounds_) {
@@ -81,6 +121,23 @@ TEST_F(BattleSounds, EveryBlowAndLaunchStrikesAsHardAsTheOthers) {
     std::ranges::sort(sorted);
     const double median = sorted[sorted.size() / 2];
     for (const auto& [name, decibels] : loudness) EXPECT_NEAR(decibels, median, 3) << name;
+}
+
+TEST_F(BattleSounds, ABlowIsLoudestOnItsImpactAndASummoningLastsUntilTheLanding) {
+    for (const Heard& sound : sounds_) {
+        const std::vector<double> steps = stepsOf(sound.samples);
+        if (sound.name == "BlowFist" || sound.name == "BlowBlade" || sound.name == "BlowStaff" ||
+            sound.name == "BlowThunder") {
+            EXPECT_LT(std::ranges::max_element(steps) - steps.begin(), 2) << sound.name;
+        }
+        // The creature comes down 35 frames after the circle opens.
+        if (sound.name == "LaunchSummon") {
+            const std::vector<double> tenths = tenthsOf(sound.samples);
+            const double loudest = std::ranges::max(tenths);
+            for (size_t start = 0; start < 100; ++start)
+                EXPECT_GT(tenths.at(start), loudest - 25) << start * 10 << " ms in";
+        }
+    }
 }
 
 TEST(Sound, EachTakeOfAnEffectIsPitchedAndLeveledApartFromTheOthers) {
