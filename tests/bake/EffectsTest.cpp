@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "VoicePrint.h"
 #include "bake/sound/Effects.h"
+#include "bake/sound/Mixer.h"
 #include "bake/sound/Ogg.h"
 #include "bake/sound/SoundBaker.h"
 #include "platform/SourceError.h"
@@ -211,6 +213,23 @@ TEST(Sound, APartialPastHearingIsLeftOutAndNotFoldedBackDown) {
         below += kept * kept;
     }
     EXPECT_LT(below / all, 1e-3);
+}
+
+TEST(Sound, TheStoryTrackRestartsAsLevelAsItEnds) {
+    std::ifstream file(MISTIDE_ASSETS "/sound/music/GC.score");
+    const Samples loop = toMono(mixScore(parseScore(readLines(file)), MISTIDE_SOUND_FONT));
+    // The level of the loop's first stretch of so many seconds over that of its last.
+    const auto step = [&](double seconds) {
+        const size_t length = toSamples(seconds);
+        double first = 0, last = 0;
+        for (size_t i = 0; i < length; ++i) {
+            first += loop[i] * loop[i];
+            last += loop[loop.size() - 1 - i] * loop[loop.size() - 1 - i];
+        }
+        return 10 * std::log10(first / last);
+    };
+    EXPECT_NEAR(step(0.05), 0, 3);
+    EXPECT_NEAR(step(0.4), 0, 2);
 }
 
 }  // namespace
