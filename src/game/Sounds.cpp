@@ -70,7 +70,7 @@ std::string nextTake(const std::string& name) {
     struct Takes {
         int count = 1, next = 0;
     };
-    static std::map<std::string, Takes, std::less<>> known;
+    static std::map<std::string, Takes> known;
     auto [found, added] = known.try_emplace(name);
     Takes& takes = found->second;
     while (added && platform::package().find(cat("sound/", name, ".", takes.count + 1))) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "VoicePrint.h"
@@ -25,17 +26,15 @@ struct Heard {
 /// The battle's sounds as the player hears them: the weapons', and the keyed ones that go with
 /// them. Every take counts.
 std::vector<Heard> battleSounds() {
+    const std::set<std::string> keyed = {"Hit", "Miss", "DiDang", "Boom", "KaiPao", "Fight"};
     std::vector<Heard> heard;
-    for (const char* file : {"blows", "battle"}) {
-        for (const BakedSound& baked : bakeSounds(
-                 MISTIDE_ASSETS "/sound/" + std::string(file) + ".effects", MISTIDE_SOUND_FONT)) {
+    for (const std::string file : {"blows", "battle"}) {
+        for (const BakedSound& baked :
+             bakeSounds(MISTIDE_ASSETS "/sound/" + file + ".effects", MISTIDE_SOUND_FONT)) {
             std::string name = baked.name.substr(baked.name.find('.') + 1);
             name = name.substr(0, name.find('.'));
-            const bool weapon = file == std::string("blows");
-            if (weapon || name == "Hit" || name == "Miss" || name == "DiDang" || name == "Boom" ||
-                name == "KaiPao" || name == "Fight") {
+            if (file == "blows" || keyed.contains(name))
                 heard.push_back({name, decodeOgg(baked.ogg)[0]});
-            }
         }
     }
     return heard;

@@ -214,8 +214,8 @@ std::vector<NamedSound> renderEffects(const std::vector<Line>& lines,
         while (line != lines.end() && line->keyword != "effect") ++line;
         if (layers == line) header.fail("the effect has no layers");
         const auto takes = static_cast<size_t>(header.option("takes", 1, 1, kTakes.size()));
+        const std::string name = "sound." + header.word(0);
         for (size_t t = 0; t < takes; ++t) {
-            const std::string name = "sound." + header.word(0);
             effects.push_back({t == 0 ? name : name + "." + std::to_string(t + 1),
                                render(header, {layers, line}, kTakes[t], soundFont)});
         }
