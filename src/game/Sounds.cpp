@@ -71,6 +71,23 @@ constexpr std::array<Voice, Rw::kCharacters> kVoices{{
 /// The number of each story stage's battle track, from stage 1.
 constexpr std::array kStageTracks{3, 3, 2, 1, 3, 2, 3, 1, 2, 3, 1, 2};
 
+/// An effect that is baked in takes, "sound.LaunchGun", "sound.LaunchGun.2" and on, plays them in
+/// turn, so that a burst or a flurry never repeats one copy.
+std::string nextTake(const std::string& name) {
+    struct Takes {
+        int count = 1, next = 0;
+    };
+    static std::map<std::string, Takes> known;
+    auto [found, added] = known.try_emplace(name);
+    Takes& takes = found->second;
+    while (added && platform::package().find(cat("sound/", name, ".", takes.count + 1))) {
+        ++takes.count;
+    }
+    const int take = takes.next;
+    takes.next = (take + 1) % takes.count;
+    return take == 0 ? name : cat(name, ".", take + 1);
+}
+
 }  // namespace
 
 void Sounds::f_bgm(std::string_view key) {
@@ -102,7 +119,7 @@ void Sounds::f_sound(std::string_view name) {
 void Sounds::f_effect(std::string_view asset) {
     const std::string name = cat("sound.", asset);
     if (observer) observer(name);
-    platform::playSound(name, {.volume = bgsVolume_});
+    platform::playSound(nextTake(name), {.volume = bgsVolume_});
 }
 
 void Sounds::playVoice(std::string_view name) {

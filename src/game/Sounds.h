@@ -18,8 +18,9 @@ public:
     static void f_bgm(std::string_view key);
     /// An effect key, a unit's display name for its voice, or "clear" to stop the latest.
     static void f_sound(std::string_view name);
-    /// An effect by its asset's name, "BlowFire" for `sound.BlowFire`, at the effect volume. It
-    /// leaves the effect channel to the keyed effects, and the observer hears "sound.BlowFire".
+    /// An effect by its asset's name, "BlowFire" for `sound.BlowFire`, at the effect volume, or the
+    /// next of its takes. It leaves the effect channel to the keyed effects, and the observer hears
+    /// "sound.BlowFire".
     static void f_effect(std::string_view asset);
     /// Starts the battle music of the stage in play.
     static void getStageBGM();

@@ -134,6 +134,15 @@ TEST_F(ShellTest, MusicRestartsOnlyAfterSilenceAndVoicesNeedVolume) {
     Sounds::setBgsVol();
     Sounds::f_effect("BlowFire");
     EXPECT_EQ(recorder.latest().playback.volume, Sounds::kNormalVolume);
+    heard();
+    game.takeSounds();
+
+    // A shot that a burst repeats goes through its takes in turn, and is heard by its asset's name.
+    for (int round = 0; round < 6; ++round) Sounds::f_effect("LaunchGun");
+    const std::vector<std::string> takes = heard();
+    EXPECT_EQ(std::set(takes.begin(), takes.end()).size(), 3u);
+    for (size_t i = 1; i < takes.size(); ++i) EXPECT_NE(takes[i], takes[i - 1]);
+    EXPECT_THAT(game.takeSounds(), testing::Each("sound.LaunchGun"));
 }
 
 TEST_F(ShellTest, EverySoundInThePackageHasAKeyAndEveryKeyItsSound) {
@@ -154,7 +163,8 @@ TEST_F(ShellTest, EverySoundInThePackageHasAKeyAndEveryKeyItsSound) {
     }
     for (const BlowFamily& family : blowFamilies()) {
         for (const std::string_view asset : {family.landing, family.launch}) {
-            if (!asset.empty()) Sounds::f_effect(asset);
+            // Often enough to hear every take.
+            for (int take = 0; take < 3 && !asset.empty(); ++take) Sounds::f_effect(asset);
         }
     }
     const std::set<std::string> played(recorder.heard.begin(), recorder.heard.end());

@@ -1,6 +1,7 @@
 #include "bake/sound/Ogg.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -77,6 +78,20 @@ private:
     std::string file_;
 };
 
+/// Reads an Ogg Vorbis file from memory.
+struct Reader {
+    std::string_view file;
+    size_t place = 0;
+
+    static size_t read(void* into, size_t size, size_t count, void* source) {
+        auto& reader = *static_cast<Reader*>(source);
+        const size_t taken = std::min(size * count, reader.file.size() - reader.place);
+        std::copy_n(reader.file.data() + reader.place, taken, static_cast<char*>(into));
+        reader.place += taken;
+        return taken / size;
+    }
+};
+
 }  // namespace
 
 std::string encodeOgg(const Audio& audio, float quality) {
@@ -87,6 +102,23 @@ std::string encodeOgg(const Audio& audio, float quality) {
         encoder.write(audio, start, static_cast<int>(std::min(kChunk, length - start)));
     }
     return encoder.finish();
+}
+
+Audio decodeOgg(std::string_view ogg) {
+    Reader reader{ogg};
+    OggVorbis_File file;
+    const ov_callbacks callbacks{Reader::read, nullptr, nullptr, nullptr};
+    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) {
+        throw std::runtime_error("not an Ogg Vorbis file");
+    }
+    Audio audio(ov_info(&file, 0)->channels);
+    float** block = nullptr;
+    for (long count; (count = ov_read_float(&file, &block, 4096, nullptr)) > 0;) {
+        for (size_t c = 0; c < audio.size(); ++c)
+            audio[c].insert(audio[c].end(), block[c], block[c] + count);
+    }
+    ov_clear(&file);
+    return audio;
 }
 
 }  // namespace bake::sound

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "bake/sound/Signal.h"
 
@@ -8,5 +9,7 @@ namespace bake::sound {
 
 /// An Ogg Vorbis file that decodes to exactly as many samples. `quality` runs from -0.1 to 1.
 std::string encodeOgg(const Audio& audio, float quality);
+/// What a player hears of an Ogg Vorbis file.
+Audio decodeOgg(std::string_view ogg);
 
 }  // namespace bake::sound

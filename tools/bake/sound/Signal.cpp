@@ -6,8 +6,15 @@
 namespace bake::sound {
 namespace {
 
-/// Leaves room for the overshoot of lossy coding.
-constexpr double kCeilingDecibels = -3.5;
+/// How high peaks may rise, and how soon the gain comes back after one. Music and voices leave
+/// room for the overshoot of lossy coding. A short effect's transient is its point: it may rise
+/// closer to the top and is dipped only briefly, so that a crack or a slap keeps its bite.
+struct Ceiling {
+    double decibels;
+    double releaseSeconds;
+};
+constexpr Ceiling kPeakCeiling{-3.5, 0.12};
+constexpr Ceiling kTransientCeiling{-2, 0.03};
 
 /// The loudest channel's size at each moment.
 Samples peaksOf(const Audio& audio) {
@@ -20,16 +27,16 @@ Samples peaksOf(const Audio& audio) {
 }
 
 /// Dips the gain around each peak. The audio is taken as a ring, so a loop's seam stays smooth.
-void limit(Audio& audio) {
+void limit(Audio& audio, const Ceiling& limits) {
     constexpr float kAttackStep = 1 / (0.005f * kSampleRate);
-    constexpr float kReleaseStep = 1 / (0.12f * kSampleRate);
-    const auto ceiling = static_cast<float>(fromDecibels(kCeilingDecibels));
+    const auto releaseStep = static_cast<float>(1 / (limits.releaseSeconds * kSampleRate));
+    const auto ceiling = static_cast<float>(fromDecibels(limits.decibels));
 
     Samples gains = peaksOf(audio);
     for (float& gain : gains) gain = ceiling / std::max(gain, ceiling);
     float gain = 1;
     for (int lap = 0; lap < 2; ++lap) {
-        for (float& each : gains) each = gain = std::min(each, gain + kReleaseStep);
+        for (float& each : gains) each = gain = std::min(each, gain + releaseStep);
     }
     for (int lap = 0; lap < 2; ++lap) {
         for (size_t i = gains.size(); i-- > 0;)
@@ -100,12 +107,41 @@ double loudnessOf(const Audio& audio) {
     return std::sqrt(sum / powers.size());
 }
 
-void master(Audio& audio, double decibels) {
-    const double gain = fromDecibels(decibels) / loudnessOf(audio);
+double loudestOf(const Audio& audio, double seconds) {
+    const size_t window = toSamples(seconds), step = toSamples(0.01);
+    std::vector<double> powers;  // Of each step.
+    for (const Samples& channel : audio) {
+        powers.resize(channel.size() / step + 1);
+        for (size_t i = 0; i < channel.size(); ++i) powers[i / step] += channel[i] * channel[i];
+    }
+    const size_t steps = std::max<size_t>(window / step, 1);
+    double loudest = 0, sum = 0;
+    for (size_t i = 0; i < powers.size(); ++i) {
+        sum += powers[i];
+        if (i >= steps) sum -= powers[i - steps];
+        loudest = std::max(loudest, sum);
+    }
+    return std::sqrt(loudest / (steps * step * audio.size()));
+}
+
+void scale(Audio& audio, double gain) {
     for (Samples& channel : audio) {
         for (float& sample : channel) sample *= gain;
     }
-    limit(audio);
+}
+
+void master(Audio& audio, double decibels) {
+    scale(audio, fromDecibels(decibels) / loudnessOf(audio));
+    limit(audio, kPeakCeiling);
+}
+
+void masterShort(Audio& audio, double decibels) {
+    // Each dip of the limiter takes a little from the loudest stretch, which the next round gives
+    // back.
+    for (int round = 0; round < 3; ++round) {
+        scale(audio, fromDecibels(decibels) / loudestOf(audio, 0.1));
+        limit(audio, kTransientCeiling);
+    }
 }
 
 void Filter::tune(double hertz, double q) {

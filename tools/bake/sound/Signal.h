@@ -32,8 +32,15 @@ void trimTail(Audio& audio);
 
 /// RMS while the audio is sounding: rests, faint tails and rumble do not count.
 double loudnessOf(const Audio& audio);
+/// The RMS of the loudest stretch of `seconds`, from one 10 ms step to the next: how hard a short
+/// sound strikes.
+double loudestOf(const Audio& audio, double seconds);
+void scale(Audio& audio, double gain);
 /// Brings audio to a loudness in dBFS and holds its peaks clear of clipping.
 void master(Audio& audio, double decibels);
+/// Brings the loudest 100 ms of a short sound to a loudness in dBFS, and holds its peaks clear of
+/// clipping, though they may rise higher and are dipped more briefly than those of music.
+void masterShort(Audio& audio, double decibels);
 
 /// White noise from -1 to 1, the same on every machine.
 class Noise {

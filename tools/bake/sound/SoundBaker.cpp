@@ -1,5 +1,7 @@
 #include "bake/sound/SoundBaker.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "bake/sound/Effects.h"
@@ -16,11 +18,25 @@ namespace {
 constexpr float kMusicQuality = -0.01f;
 constexpr float kShortSoundQuality = 0.3f;
 
+/// Lossy coding can overshoot a sharp transient by 2 dB, so a short sound is decoded as the player
+/// will hear it, and encoded again a little softer if it would come too near clipping.
+std::string encodeClear(sound::Audio audio) {
+    constexpr double kHighestDecibels = -1.3;
+    for (int round = 0;; ++round) {
+        std::string ogg = sound::encodeOgg(audio, kShortSoundQuality);
+        double peak = 0;
+        for (const sound::Samples& channel : sound::decodeOgg(ogg))
+            peak = std::max<double>(peak, sound::peakOf(channel));
+        const double over = 20 * std::log10(peak) - kHighestDecibels;
+        if (over <= 0 || round == 3) return ogg;
+        sound::scale(audio, sound::fromDecibels(-over - 0.1));
+    }
+}
+
 std::vector<BakedSound> encodeAll(const std::vector<sound::NamedSound>& sounds) {
     std::vector<BakedSound> baked;
-    for (const sound::NamedSound& each : sounds) {
-        baked.push_back({each.name, sound::encodeOgg(each.audio, kShortSoundQuality)});
-    }
+    for (const sound::NamedSound& each : sounds)
+        baked.push_back({each.name, encodeClear(each.audio)});
     return baked;
 }
 
