@@ -98,7 +98,7 @@ TEST(Sound, MistakesInRecipesNameTheirLine) {
     expectMistake("effect A\nhum hz=100 for=50", 2, "'buzz'", effects);
     expectMistake("speaker a_ hz=200 bright=1\ncall q:50 tune=0", 2, "unknown phone", renderVoices);
     expectMistake("speaker a_ hz=200 bright=1\ncall s:60 t:40 tune=0", 2, "voiced", renderVoices);
-    expectMistake("speaker a_ hz=200 bright=1 tempo=0\ncall a:50 tune=0", 1, "above 0",
+    expectMistake("speaker a_ hz=200 bright=1 tempo=0\ncall a:50 tune=0", 1, "'tempo' must lie",
                   renderVoices);
 }
 
@@ -161,6 +161,36 @@ TEST(Sound, EffectsAndVoicesDoNotClipAndVoicesAreEven) {
         }
     }
     EXPECT_GT(voices, 0);
+}
+
+TEST(Sound, AVoiceRefusesAnOptionOutsideItsRangeAndSpeaksAtTheEdgesOfEach) {
+    // A later option of the same name replaces the earlier one.
+    const std::string speaker = "speaker a_ hz=200 bright=1 ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"hz=40", "'hz' must lie"},         {"bright=2.5", "'bright' must lie"},
+        {"breath=-1", "'breath' must lie"}, {"rasp=101", "'rasp' must lie"},
+        {"creak=150", "'creak' must lie"},  {"nasal=120", "'nasal' must lie"},
+        {"ring=-5", "'ring' must lie"},     {"reverb=200", "'reverb' must lie"},
+        {"smile=-120", "'smile' must lie"}, {"vibrato=3", "'vibrato' must lie"},
+        {"tempo=3", "'tempo' must lie"},
+    };
+    for (const auto& [option, words] : cases) {
+        expectMistake(speaker + option + "\ncall a:50 tune=0", 1, words, renderVoices);
+    }
+    expectMistake(speaker + "\ncall a:50 tune=0,30", 2, "'tune' must lie", renderVoices);
+    expectMistake(speaker + "\ncall a:5000 tune=0", 2, "longer than", renderVoices);
+
+    const auto lines = linesOf(
+        "speaker low_ hz=50 bright=0.5 breath=0 rasp=100 creak=100 nasal=0 ring=0 reverb=0 "
+        "smile=-100 vibrato=2 tempo=0.5\n"
+        "  call h:100 a:2000 m:100 tune=-24,-24\n"
+        "speaker high_ hz=1000 bright=2 breath=100 rasp=0 creak=100 nasal=100 ring=100 "
+        "reverb=100 smile=100 vibrato=2 tempo=2\n"
+        "  call s:100 i:2000 n:100 tune=24,24\n");
+    for (const NamedSound& call : renderVoices(lines)) {
+        EXPECT_GT(loudnessOf(call.audio), fromDecibels(-20)) << call.name;
+        EXPECT_LT(peakOf(call.audio[0]), 1) << call.name;
+    }
 }
 
 TEST(Sound, EveryCharacterIsKnownByVoiceAlone) {

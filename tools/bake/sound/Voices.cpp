@@ -14,6 +14,9 @@ constexpr double kVoiceDecibels = -17;
 constexpr double kRoomSeconds = 0.8;
 constexpr double kReleaseSeconds = 0.06;
 constexpr double kDispersion = 0.02;  ///< Radians of delay at the harmonic k, times k squared.
+constexpr int kLongestPhone = 2000;   ///< Milliseconds.
+constexpr int kLowestHertz = 30;      ///< Of the folds, even deep in a creak.
+constexpr int kTopHertz = 11000;      ///< The highest harmonic of the voice.
 
 /// Noise from a narrow place in the mouth: the teeth for 's', the tongue for 'sh', the lips for
 /// 'f'.
@@ -74,21 +77,30 @@ struct Speaker {
     int calls = 0;     ///< How many it has so far.
 };
 
+/// A required option, which must lie from `low` to `high`.
+double required(const Line& line, const std::string& name, double low, double high) {
+    line.required(name);
+    return line.option(name, 0, low, high);
+}
+
 Speaker readSpeaker(const Line& line) {
     line.allowOptions({"hz", "bright", "breath", "rasp", "vibrato", "reverb", "nasal", "ring",
                        "creak", "tempo", "smile"});
+    const auto share = [&](const std::string& name, double fallback) {
+        return line.option(name, fallback, 0, 100) / 100;
+    };
     return {line.word(0),
-            line.toPositive(line.required("hz")),
-            line.toPositive(line.required("bright")),
-            line.option("breath", 10) / 100,
-            line.option("rasp", 0) / 100,
-            line.option("vibrato", 0.12),
-            line.option("reverb", 10) / 100,
-            line.option("nasal", 0) / 100,
-            line.option("ring", 40) / 100,
-            line.option("creak", 0) / 100,
-            line.toPositive(line.options.contains("tempo") ? line.options.at("tempo") : "1"),
-            line.option("smile", 0) / 100};
+            required(line, "hz", 50, 1000),
+            required(line, "bright", 0.5, 2),
+            share("breath", 10),
+            share("rasp", 0),
+            line.option("vibrato", 0.12, 0, 2),
+            share("reverb", 10),
+            share("nasal", 0),
+            share("ring", 40),
+            share("creak", 0),
+            line.option("tempo", 1, 0.5, 2),
+            line.option("smile", 0, -100, 100) / 100};
 }
 
 /// The mouth at each sample of a call, gliding from one phone to the next.
@@ -97,6 +109,9 @@ std::vector<Phone> articulate(const Line& line, double tempo) {
     for (const std::string& word : line.words) {
         const TimedWord timed = splitLength(line, word);
         const Phone& phone = known(line, kPhones, timed.name, "phone");
+        if (timed.length > kLongestPhone) {
+            line.fail("'" + word + "' is longer than " + std::to_string(kLongestPhone) + " ms");
+        }
         const size_t length = toSamples(timed.length / 1000 / tempo);
         const size_t shut = phone.burst ? length * 2 / 5 : 0;
         mouth.insert(mouth.end(), shut, kPhones.at("."));
@@ -133,8 +148,6 @@ std::vector<Phone> articulate(const Line& line, double tempo) {
     }
     return mouth;
 }
-
-constexpr int kTopHertz = 11000;  ///< The highest harmonic of the voice.
 
 /// The buzz of the vocal folds. No two of its cycles are alike, or it would sound like an organ.
 class Glottis {
@@ -179,7 +192,7 @@ private:
 
     const Speaker& speaker_;
     /// Enough harmonics for the lowest creak.
-    std::array<std::pair<double, double>, kTopHertz / 30 + 1> delays_;
+    std::array<std::pair<double, double>, kTopHertz / kLowestHertz + 1> delays_;
     Noise noise_;
     double phase_ = 0, jitter_ = 1, strength_ = 1;
     bool weakCycle_ = false;  ///< A growl is every second cycle falling short.
@@ -248,7 +261,7 @@ void follow(Samples& signal, const Samples& wanted) {
 
 Samples speak(const Speaker& speaker, const Line& call) {
     call.allowOptions({"tune"});
-    const std::vector<double> tune = call.numbers("tune");
+    const std::vector<double> tune = call.numbers("tune", -24, 24);
     const std::vector<Phone> mouth = articulate(call, speaker.tempo);
     Glottis glottis(speaker);
     Tract tract(speaker);
@@ -259,12 +272,12 @@ Samples speak(const Speaker& speaker, const Line& call) {
         const Phone& phone = mouth[i];
         const double progress = 1.0 * i / mouth.size();
         const double waver = speaker.vibrato * std::sin(kTau * 6 * i / kSampleRate);
-        double hertz =
-            std::max(speaker.hertz * std::exp2((along(tune, progress) + waver) / 12), 30.0);
+        double hertz = speaker.hertz * std::exp2((along(tune, progress) + waver) / 12);
         // As the breath runs out, a creaky voice falls apart into slow, uneven pulses.
         const double fading = std::clamp((progress - 0.5) / 0.35, 0.0, 1.0);
-        const double creak = speaker.creak * fading * fading;
-        hertz = std::lerp(hertz, std::min(hertz, 62.0), creak);
+        const double creak = std::clamp(speaker.creak * fading * fading, 0.0, 1.0);
+        hertz = std::clamp(std::lerp(hertz, std::min(hertz, 62.0), creak), 1.0 * kLowestHertz,
+                           kTopHertz / 2.0);
         const double source =
             glottis.next(hertz, creak) * phone.voicing + air.next() * phone.breath * 1.2;
         voice.push_back(tract.run(source, phone, hertz));
