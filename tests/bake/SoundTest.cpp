@@ -201,8 +201,7 @@ TEST(Sound, EveryCharacterIsKnownByVoiceAlone) {
         // Measured as a sound file on disk would hold it, in steps of 16 bits.
         Samples samples = decode(call.ogg)[0];
         for (float& sample : samples) sample = std::round(sample * 32767) / 32768;
-        const std::string name = call.name.substr(call.name.find('.') + 1);
-        speakers.push_back(speakerOf(name));
+        speakers.push_back(speakerOf(call.name));
         calls.push_back(std::move(samples));
     }
     // Heard in full, and through a small speaker that keeps nothing above 8 kHz: the voices must
@@ -237,6 +236,8 @@ TEST(Sound, TheThroatsDifferEvenInTheSameWords) {
         Cast cast{topHertz};
         for (const NamedSound& call : calls) cast.add(speakerOf(call.name), call.audio[0]);
         EXPECT_GE(shareKnownByNeighbour(cast), 0.8);
+        // Every two of them, too: a share of all the calls hides a pair that sounds alike.
+        EXPECT_EQ(confusedSpeakers(cast), (std::set<std::pair<std::string, std::string>>{}));
     }
 }
 

@@ -119,7 +119,8 @@ std::vector<std::vector<double>> Cast::standardized() const {
 }
 
 std::string speakerOf(const std::string& call) {
-    return call.substr(0, call.find_last_not_of("0123456789") + 1);
+    const std::string name = call.substr(call.find('.') + 1);
+    return name.substr(0, name.find_last_not_of("0123456789") + 1);
 }
 
 double shareKnownByNeighbour(const Cast& cast) {

@@ -35,7 +35,7 @@ struct Cast {
     std::vector<std::vector<double>> standardized() const;
 };
 
-/// The speaker's prefix of a call's name: "yunche_" of "yunche_2".
+/// The speaker's prefix of a call's name: "yunche_" of "voice.yunche_2".
 std::string speakerOf(const std::string& call);
 
 /// How many calls have a call of their own speaker as their nearest.
