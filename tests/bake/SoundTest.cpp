@@ -172,7 +172,7 @@ TEST(Sound, AVoiceRefusesAnOptionOutsideItsRangeAndSpeaksAtTheEdgesOfEach) {
         {"creak=150", "'creak' must lie"},  {"nasal=120", "'nasal' must lie"},
         {"ring=-5", "'ring' must lie"},     {"reverb=200", "'reverb' must lie"},
         {"smile=-120", "'smile' must lie"}, {"vibrato=3", "'vibrato' must lie"},
-        {"tempo=3", "'tempo' must lie"},
+        {"tempo=3", "'tempo' must lie"},    {"vibratohz=9", "'vibratohz' must lie"},
     };
     for (const auto& [option, words] : cases) {
         expectMistake(speaker + option + "\ncall a:50 tune=0", 1, words, renderVoices);
@@ -182,10 +182,10 @@ TEST(Sound, AVoiceRefusesAnOptionOutsideItsRangeAndSpeaksAtTheEdgesOfEach) {
 
     const auto lines = linesOf(
         "speaker low_ hz=50 bright=0.5 breath=0 rasp=100 creak=100 nasal=0 ring=0 reverb=0 "
-        "smile=-100 vibrato=2 tempo=0.5\n"
+        "smile=-100 vibrato=2 vibratohz=4 tempo=0.5\n"
         "  call h:100 a:2000 m:100 tune=-24,-24\n"
         "speaker high_ hz=1000 bright=2 breath=100 rasp=0 creak=100 nasal=100 ring=100 "
-        "reverb=100 smile=100 vibrato=2 tempo=2\n"
+        "reverb=100 smile=100 vibrato=2 vibratohz=8 tempo=2\n"
         "  call s:100 i:2000 n:100 tune=24,24\n");
     for (const NamedSound& call : renderVoices(lines)) {
         EXPECT_GT(loudnessOf(call.audio), fromDecibels(-20)) << call.name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "bake/sound/Reverb.h"
@@ -68,6 +69,7 @@ struct Speaker {
     double breath = 0;   ///< Air in the tone, 0 to 1.
     double rasp = 0;     ///< Growl, 0 to 1.
     double vibrato = 0;  ///< Semitones.
+    double vibratoHertz = 6;
     double reverb = 0;
     double nasal = 0;  ///< A voice that stays in the nose, 0 to 1.
     double ring = 0;   ///< The upper resonances of a pressed, carrying voice, 0 to 1.
@@ -84,8 +86,8 @@ double required(const Line& line, const std::string& name, double low, double hi
 }
 
 Speaker readSpeaker(const Line& line) {
-    line.allowOptions({"hz", "bright", "breath", "rasp", "vibrato", "reverb", "nasal", "ring",
-                       "creak", "tempo", "smile"});
+    line.allowOptions({"hz", "bright", "breath", "rasp", "vibrato", "vibratohz", "reverb", "nasal",
+                       "ring", "creak", "tempo", "smile"});
     const auto share = [&](const std::string& name, double fallback) {
         return line.option(name, fallback, 0, 100) / 100;
     };
@@ -95,6 +97,7 @@ Speaker readSpeaker(const Line& line) {
             share("breath", 10),
             share("rasp", 0),
             line.option("vibrato", 0.12, 0, 2),
+            line.option("vibratohz", 6, 4, 8),
             share("reverb", 10),
             share("nasal", 0),
             share("ring", 40),
@@ -247,6 +250,34 @@ private:
     double previous_ = 0;
 };
 
+/// The waver of a voice's pitch. Each call finds it at a point of its own, and only once the voice
+/// has settled into the call.
+class Vibrato {
+public:
+    Vibrato(const Speaker& speaker, uint32_t seed) : depth_(speaker.vibrato) {
+        Noise chance(seed);
+        hertz_ = speaker.vibratoHertz * (1 + 0.03 * chance.next());
+        phase_ = chance.next();
+        onset_ = 0.09 + 0.06 * chance.next();
+    }
+
+    /// Semitones, `seconds` into the call.
+    double at(double seconds) const {
+        const double swell = std::clamp((seconds - onset_) / 0.12, 0.0, 1.0);
+        return depth_ * swell * std::sin(kTau * (hertz_ * seconds + phase_));
+    }
+
+private:
+    double depth_, hertz_, phase_, onset_;
+};
+
+/// The same number for the same name on every machine.
+uint32_t seedOf(const std::string& name) {
+    uint32_t hash = 2166136261u;
+    for (const char letter : name) hash = (hash ^ static_cast<uint8_t>(letter)) * 16777619u;
+    return hash;
+}
+
 /// Gives a signal the loudness that `wanted` has at each sample, whatever the resonances made of
 /// it.
 void follow(Samples& signal, const Samples& wanted) {
@@ -259,10 +290,11 @@ void follow(Samples& signal, const Samples& wanted) {
     }
 }
 
-Samples speak(const Speaker& speaker, const Line& call) {
+Samples speak(const Speaker& speaker, const Line& call, const std::string& name) {
     call.allowOptions({"tune"});
     const std::vector<double> tune = call.numbers("tune", -24, 24);
     const std::vector<Phone> mouth = articulate(call, speaker.tempo);
+    const Vibrato vibrato(speaker, seedOf(name));
     Glottis glottis(speaker);
     Tract tract(speaker);
     Noise air(7), grit(11);
@@ -271,7 +303,7 @@ Samples speak(const Speaker& speaker, const Line& call) {
     for (size_t i = 0; i < mouth.size(); ++i) {
         const Phone& phone = mouth[i];
         const double progress = 1.0 * i / mouth.size();
-        const double waver = speaker.vibrato * std::sin(kTau * 6 * i / kSampleRate);
+        const double waver = vibrato.at(1.0 * i / kSampleRate);
         double hertz = speaker.hertz * std::exp2((along(tune, progress) + waver) / 12);
         // As the breath runs out, a creaky voice falls apart into slow, uneven pulses.
         const double fading = std::clamp((progress - 0.5) / 0.35, 0.0, 1.0);
@@ -310,11 +342,11 @@ std::vector<NamedSound> renderVoices(const std::vector<Line>& lines) {
         }
         if (line.keyword != "call" || !speaker)
             line.fail("expected 'speaker', or 'call' after one");
-        Audio audio = {speak(*speaker, line)};
+        const std::string name = "voice." + speaker->prefix + std::to_string(speaker->calls++);
+        Audio audio = {speak(*speaker, line, name)};
         trimTail(audio);
         master(audio, kVoiceDecibels);
-        voices.push_back(
-            {"voice." + speaker->prefix + std::to_string(speaker->calls++), std::move(audio)});
+        voices.push_back({name, std::move(audio)});
     }
     return voices;
 }
