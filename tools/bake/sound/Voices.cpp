@@ -152,6 +152,24 @@ std::vector<Phone> articulate(const Line& line, double tempo) {
     return mouth;
 }
 
+/// The noise of air rushing through the throat. Its highs fall off as a buzz's do, so that the
+/// lips, which favour the highs, do not make a hiss of every breath.
+class Rush {
+public:
+    explicit Rush(uint32_t seed) : noise_(seed) {}
+
+    double next() {
+        low_ += kSmoothing * (noise_.next() - low_);
+        return low_ * kLoudness;
+    }
+
+private:
+    static constexpr double kSmoothing = 0.12;  ///< The lips' lift, undone above 850 Hz.
+    static constexpr double kLoudness = 4;      ///< Gives back the power that the smoothing takes.
+    Noise noise_;
+    double low_ = 0;
+};
+
 /// The buzz of the vocal folds. No two of its cycles are alike, or it would sound like an organ.
 class Glottis {
 public:
@@ -165,8 +183,9 @@ public:
     double next(double hertz, double creak) {
         phase_ += hertz * jitter_ / kSampleRate;
         if (phase_ >= 1) startCycle(creak);
-        // Summing harmonics keeps high voices free of aliasing. Breathy voices have fewer of them.
-        const double slope = 1 + 0.9 * speaker_.breath - 0.35 * speaker_.rasp - 0.2 * creak;
+        // Summing harmonics keeps high voices free of aliasing. Breathy and growling voices have
+        // fewer of them.
+        const double slope = 1 + 0.9 * speaker_.breath + 0.3 * speaker_.rasp - 0.2 * creak;
         const double step = kTau * phase_;
         const double twice = 2 * std::cos(step);
         double sineBefore = 0, sine = std::sin(step), cosineBefore = 1, cosine = std::cos(step);
@@ -180,7 +199,7 @@ public:
             sineBefore = std::exchange(sine, twice * sine - sineBefore);
             cosineBefore = std::exchange(cosine, twice * cosine - cosineBefore);
         }
-        const double puff = noise_.next() * (1 + std::cos(step));
+        const double puff = rush_.next() * (1 + std::cos(step));
         return buzz * strength_ + puff * speaker_.breath * 0.5;
     }
 
@@ -197,6 +216,7 @@ private:
     /// Enough harmonics for the lowest creak.
     std::array<std::pair<double, double>, kTopHertz / kLowestHertz + 1> delays_;
     Noise noise_;
+    Rush rush_{3};
     double phase_ = 0, jitter_ = 1, strength_ = 1;
     bool weakCycle_ = false;  ///< A growl is every second cycle falling short.
 };
@@ -297,7 +317,8 @@ Samples speak(const Speaker& speaker, const Line& call, const std::string& name)
     const Vibrato vibrato(speaker, seedOf(name));
     Glottis glottis(speaker);
     Tract tract(speaker);
-    Noise air(7), grit(11);
+    Rush air(7);
+    Noise grit(11);
     Filter narrow, narrower;
     Samples voice, strength, hiss;
     for (size_t i = 0; i < mouth.size(); ++i) {
