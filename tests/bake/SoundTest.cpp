@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -231,6 +232,13 @@ TEST(Sound, TheThroatsDifferEvenInTheSameWords) {
     }
     const std::vector<NamedSound> calls = renderVoices(linesOf(source));
     ASSERT_GT(calls.size(), 40u);
+    // 笛芽, the youngest, chirps well above the stubborn 樱珠, even in the same words.
+    std::map<std::string, double> pitches;  // Of both calls together.
+    for (const NamedSound& call : calls) {
+        const std::string speaker = speakerOf(call.name);
+        if (speaker == "diya_" || speaker == "yingzhu_") pitches[speaker] += pitchOf(call.audio[0]);
+    }
+    EXPECT_GT(pitches["diya_"], 1.25 * pitches["yingzhu_"]);
     for (const double topHertz : {kSampleRate / 2.0, 8000.0}) {
         SCOPED_TRACE(topHertz);
         Cast cast{topHertz};
