@@ -222,13 +222,19 @@ TEST(Sound, EveryCharacterIsKnownByVoiceAlone) {
 }
 
 TEST(Sound, TheThroatsDifferEvenInTheSameWords) {
-    // Every speaker says the same two calls, so that only the voice itself is left to tell.
+    // Every speaker says the same two calls in the same room, so that only the voice itself is
+    // left to tell.
     std::ifstream file(MISTIDE_ASSETS "/sound/cast.voices");
     std::string source;
     for (std::string line; std::getline(file, line);) {
         if (!line.starts_with("speaker ")) continue;
-        source += line + "\n  call h:50 a:150 .:40 h:40 e:120 o:120 tune=0,2,4,2\n" +
-                  "  call h:50 a:140 .:40 h:40 e:130 o:110 tune=3,1,0,-2\n";
+        std::istringstream words(line);
+        for (std::string word; words >> word;) {
+            if (!word.starts_with("reverb=")) source += word + " ";
+        }
+        source +=
+            "\n  call h:50 a:150 .:40 h:40 e:120 o:120 tune=0,2,4,2\n"
+            "  call h:50 a:140 .:40 h:40 e:130 o:110 tune=3,1,0,-2\n";
     }
     const std::vector<NamedSound> calls = renderVoices(linesOf(source));
     ASSERT_GT(calls.size(), 40u);
