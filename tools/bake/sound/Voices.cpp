@@ -69,7 +69,7 @@ struct Speaker {
     double breath = 0;   ///< Air in the tone, 0 to 1.
     double rasp = 0;     ///< Growl, 0 to 1.
     double vibrato = 0;  ///< Semitones.
-    double vibratoHertz = 6;
+    double vibratoHertz = 6;  ///< How many times a second the pitch wavers.
     double reverb = 0;
     double nasal = 0;  ///< A voice that stays in the nose, 0 to 1.
     double ring = 0;   ///< The upper resonances of a pressed, carrying voice, 0 to 1.
