@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -99,7 +100,7 @@ TEST(Sound, MistakesInRecipesNameTheirLine) {
     expectMistake("effect A\nhum hz=100 for=50", 2, "'buzz'", effects);
     expectMistake("speaker a_ hz=200 bright=1\ncall q:50 tune=0", 2, "unknown phone", renderVoices);
     expectMistake("speaker a_ hz=200 bright=1\ncall s:60 t:40 tune=0", 2, "voiced", renderVoices);
-    expectMistake("speaker a_ hz=200 bright=1 tempo=0\ncall a:50 tune=0", 1, "above 0",
+    expectMistake("speaker a_ hz=200 bright=1 tempo=0\ncall a:50 tune=0", 1, "'tempo' must lie",
                   renderVoices);
 }
 
@@ -186,6 +187,36 @@ TEST(Sound, EffectsAndVoicesDoNotClipAndVoicesAreEven) {
     EXPECT_GT(voices, 0);
 }
 
+TEST(Sound, AVoiceRefusesAnOptionOutsideItsRangeAndSpeaksAtTheEdgesOfEach) {
+    // A later option of the same name replaces the earlier one.
+    const std::string speaker = "speaker a_ hz=200 bright=1 ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"hz=40", "'hz' must lie"},         {"bright=2.5", "'bright' must lie"},
+        {"breath=-1", "'breath' must lie"}, {"rasp=101", "'rasp' must lie"},
+        {"creak=150", "'creak' must lie"},  {"nasal=120", "'nasal' must lie"},
+        {"ring=-5", "'ring' must lie"},     {"reverb=200", "'reverb' must lie"},
+        {"smile=-120", "'smile' must lie"}, {"vibrato=3", "'vibrato' must lie"},
+        {"tempo=3", "'tempo' must lie"},    {"vibratohz=9", "'vibratohz' must lie"},
+    };
+    for (const auto& [option, words] : cases) {
+        expectMistake(speaker + option + "\ncall a:50 tune=0", 1, words, renderVoices);
+    }
+    expectMistake(speaker + "\ncall a:50 tune=0,30", 2, "'tune' must lie", renderVoices);
+    expectMistake(speaker + "\ncall a:5000 tune=0", 2, "longer than", renderVoices);
+
+    const auto lines = linesOf(
+        "speaker low_ hz=50 bright=0.5 breath=0 rasp=100 creak=100 nasal=0 ring=0 reverb=0 "
+        "smile=-100 vibrato=2 vibratohz=4 tempo=0.5\n"
+        "  call h:100 a:2000 m:100 tune=-24,-24\n"
+        "speaker high_ hz=1000 bright=2 breath=100 rasp=0 creak=100 nasal=100 ring=100 "
+        "reverb=100 smile=100 vibrato=2 vibratohz=8 tempo=2\n"
+        "  call s:100 i:2000 n:100 tune=24,24\n");
+    for (const NamedSound& call : renderVoices(lines)) {
+        EXPECT_GT(loudnessOf(call.audio), fromDecibels(-20)) << call.name;
+        EXPECT_LT(peakOf(call.audio[0]), 1) << call.name;
+    }
+}
+
 TEST(Sound, EveryCharacterIsKnownByVoiceAlone) {
     const auto baked = bakeSounds(MISTIDE_ASSETS "/sound/cast.voices", MISTIDE_SOUND_FONT);
     std::vector<std::string> speakers;
@@ -194,8 +225,7 @@ TEST(Sound, EveryCharacterIsKnownByVoiceAlone) {
         // Measured as a sound file on disk would hold it, in steps of 16 bits.
         Samples samples = decode(call.ogg)[0];
         for (float& sample : samples) sample = std::round(sample * 32767) / 32768;
-        const std::string name = call.name.substr(call.name.find('.') + 1);
-        speakers.push_back(speakerOf(name));
+        speakers.push_back(speakerOf(call.name));
         calls.push_back(std::move(samples));
     }
     // Heard in full, and through a small speaker that keeps nothing above 8 kHz: the voices must
@@ -215,21 +245,36 @@ TEST(Sound, EveryCharacterIsKnownByVoiceAlone) {
 }
 
 TEST(Sound, TheThroatsDifferEvenInTheSameWords) {
-    // Every speaker says the same two calls, so that only the voice itself is left to tell.
+    // Every speaker says the same two calls in the same room, so that only the voice itself is
+    // left to tell.
     std::ifstream file(MISTIDE_ASSETS "/sound/cast.voices");
     std::string source;
     for (std::string line; std::getline(file, line);) {
         if (!line.starts_with("speaker ")) continue;
-        source += line + "\n  call h:50 a:150 .:40 h:40 e:120 o:120 tune=0,2,4,2\n" +
-                  "  call h:50 a:140 .:40 h:40 e:130 o:110 tune=3,1,0,-2\n";
+        std::istringstream words(line);
+        for (std::string word; words >> word;) {
+            if (!word.starts_with("reverb=")) source += word + " ";
+        }
+        source +=
+            "\n  call h:50 a:150 .:40 h:40 e:120 o:120 tune=0,2,4,2\n"
+            "  call h:50 a:140 .:40 h:40 e:130 o:110 tune=3,1,0,-2\n";
     }
     const std::vector<NamedSound> calls = renderVoices(linesOf(source));
     ASSERT_GT(calls.size(), 40u);
+    // 笛芽, the youngest, chirps well above the stubborn 樱珠, even in the same words.
+    std::map<std::string, double> pitches;  // Of both calls together.
+    for (const NamedSound& call : calls) {
+        const std::string speaker = speakerOf(call.name);
+        if (speaker == "diya_" || speaker == "yingzhu_") pitches[speaker] += pitchOf(call.audio[0]);
+    }
+    EXPECT_GT(pitches["diya_"], 1.25 * pitches["yingzhu_"]);
     for (const double topHertz : {kSampleRate / 2.0, 8000.0}) {
         SCOPED_TRACE(topHertz);
         Cast cast{topHertz};
         for (const NamedSound& call : calls) cast.add(speakerOf(call.name), call.audio[0]);
         EXPECT_GE(shareKnownByNeighbour(cast), 0.8);
+        // Every two of them, too: a share of all the calls hides a pair that sounds alike.
+        EXPECT_EQ(confusedSpeakers(cast), (std::set<std::pair<std::string, std::string>>{}));
     }
 }
 

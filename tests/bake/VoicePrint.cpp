@@ -101,6 +101,37 @@ std::vector<double> voicePrintOf(const Samples& sound, double topHertz) {
     return print;
 }
 
+double pitchOf(const Samples& sound) {
+    constexpr size_t kFrame = 2048, kHop = 512;
+    constexpr size_t kShortest = kSampleRate / 1000, kLongest = kSampleRate / 60;
+    std::vector<std::pair<double, double>> frames;  // Power and pitch.
+    for (size_t start = 0; start + kFrame + kLongest + 1 < sound.size(); start += kHop) {
+        const auto product = [&](size_t lag) {
+            double sum = 0;
+            for (size_t i = start; i < start + kFrame; ++i) sum += sound[i] * sound[i + lag];
+            return sum;
+        };
+        const double power = product(0) + 1e-12;
+        std::vector<double> likeness(kLongest + 2);
+        for (size_t lag = kShortest; lag < likeness.size(); ++lag)
+            likeness[lag] = product(lag) / power;
+        const double best = *std::max_element(likeness.begin(), likeness.end() - 1);
+        if (best < 0.5) continue;
+        // The shortest lag that repeats nearly as well as the best, or an octave below is heard.
+        size_t lag = kShortest;
+        while (likeness[lag] < 0.9 * best || likeness[lag + 1] > likeness[lag]) ++lag;
+        frames.emplace_back(power, 1.0 * kSampleRate / lag);
+    }
+    if (frames.empty()) return 0;
+    const double loudest = std::max_element(frames.begin(), frames.end())->first;
+    std::vector<double> pitches;
+    for (const auto& [power, pitch] : frames) {
+        if (power > loudest / 100) pitches.push_back(pitch);
+    }
+    std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
+    return pitches[pitches.size() / 2];
+}
+
 void Cast::add(const std::string& speaker, const Samples& call) {
     speakers.push_back(speaker);
     prints.push_back(voicePrintOf(call, topHertz));
@@ -119,7 +150,8 @@ std::vector<std::vector<double>> Cast::standardized() const {
 }
 
 std::string speakerOf(const std::string& call) {
-    return call.substr(0, call.find_last_not_of("0123456789") + 1);
+    const std::string name = call.substr(call.find('.') + 1);
+    return name.substr(0, name.find_last_not_of("0123456789") + 1);
 }
 
 double shareKnownByNeighbour(const Cast& cast) {

@@ -24,6 +24,10 @@ MelPicture melPictureOf(const Samples& sound, size_t frame, size_t hop, size_t b
 /// from 60 Hz to `topHertz`, over the frames that are within 30 dB of its loudest.
 std::vector<double> voicePrintOf(const Samples& sound, double topHertz);
 
+/// The pitch of a voiced sound in hertz, from 60 to 1000: the median over its loud frames of how
+/// often each repeats itself.
+double pitchOf(const Samples& sound);
+
 /// Calls, each with its speaker and voice print, the prints scaled so that every feature spreads
 /// alike over all the calls.
 struct Cast {
@@ -35,7 +39,7 @@ struct Cast {
     std::vector<std::vector<double>> standardized() const;
 };
 
-/// The speaker's prefix of a call's name: "yunche_" of "yunche_2".
+/// The speaker's prefix of a call's name: "yunche_" of "voice.yunche_2".
 std::string speakerOf(const std::string& call);
 
 /// How many calls have a call of their own speaker as their nearest.

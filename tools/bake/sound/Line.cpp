@@ -8,6 +8,17 @@
 #include "platform/SourceError.h"
 
 namespace bake::sound {
+namespace {
+
+void checkRange(const Line& line, const std::string& name, double value, double low, double high) {
+    if (value < low || value > high) {
+        std::ostringstream range;
+        range << "'" << name << "' must lie from " << low << " to " << high;
+        line.fail(range.str());
+    }
+}
+
+}  // namespace
 
 void Line::fail(const std::string& what) const { throw platform::SourceError(number, what); }
 
@@ -48,17 +59,19 @@ double Line::option(const std::string& name, double fallback) const {
 
 double Line::option(const std::string& name, double fallback, double low, double high) const {
     const double value = option(name, fallback);
-    if (value < low || value > high) {
-        std::ostringstream range;
-        range << "'" << name << "' must lie from " << low << " to " << high;
-        fail(range.str());
-    }
+    checkRange(*this, name, value, low, high);
     return value;
 }
 
 std::vector<double> Line::numbers(const std::string& name) const {
     std::vector<double> values;
     for (const std::string& text : split(required(name), ',')) values.push_back(toNumber(text));
+    return values;
+}
+
+std::vector<double> Line::numbers(const std::string& name, double low, double high) const {
+    const std::vector<double> values = numbers(name);
+    for (double value : values) checkRange(*this, name, value, low, high);
     return values;
 }
 

@@ -30,6 +30,8 @@ struct Line {
     double option(const std::string& name, double fallback, double low, double high) const;
     /// A required option that lists numbers: `pitch=180,50`.
     std::vector<double> numbers(const std::string& name) const;
+    /// The same, each number from `low` to `high`.
+    std::vector<double> numbers(const std::string& name, double low, double high) const;
 };
 
 /// The lines that say something, without their `//` comments.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "bake/sound/Reverb.h"
@@ -14,6 +15,9 @@ constexpr double kVoiceDecibels = -17;
 constexpr double kRoomSeconds = 0.8;
 constexpr double kReleaseSeconds = 0.06;
 constexpr double kDispersion = 0.02;  ///< Radians of delay at the harmonic k, times k squared.
+constexpr int kLongestPhone = 2000;   ///< Milliseconds.
+constexpr int kLowestHertz = 30;      ///< Of the folds, even deep in a creak.
+constexpr int kTopHertz = 11000;      ///< The highest harmonic of the voice.
 
 /// Noise from a narrow place in the mouth: the teeth for 's', the tongue for 'sh', the lips for
 /// 'f'.
@@ -65,6 +69,7 @@ struct Speaker {
     double breath = 0;   ///< Air in the tone, 0 to 1.
     double rasp = 0;     ///< Growl, 0 to 1.
     double vibrato = 0;  ///< Semitones.
+    double vibratoHertz = 6;  ///< How many times a second the pitch wavers.
     double reverb = 0;
     double nasal = 0;  ///< A voice that stays in the nose, 0 to 1.
     double ring = 0;   ///< The upper resonances of a pressed, carrying voice, 0 to 1.
@@ -74,21 +79,31 @@ struct Speaker {
     int calls = 0;     ///< How many it has so far.
 };
 
+/// A required option, which must lie from `low` to `high`.
+double required(const Line& line, const std::string& name, double low, double high) {
+    line.required(name);
+    return line.option(name, 0, low, high);
+}
+
 Speaker readSpeaker(const Line& line) {
-    line.allowOptions({"hz", "bright", "breath", "rasp", "vibrato", "reverb", "nasal", "ring",
-                       "creak", "tempo", "smile"});
+    line.allowOptions({"hz", "bright", "breath", "rasp", "vibrato", "vibratohz", "reverb", "nasal",
+                       "ring", "creak", "tempo", "smile"});
+    const auto share = [&](const std::string& name, double fallback) {
+        return line.option(name, fallback, 0, 100) / 100;
+    };
     return {line.word(0),
-            line.toPositive(line.required("hz")),
-            line.toPositive(line.required("bright")),
-            line.option("breath", 10) / 100,
-            line.option("rasp", 0) / 100,
-            line.option("vibrato", 0.12),
-            line.option("reverb", 10) / 100,
-            line.option("nasal", 0) / 100,
-            line.option("ring", 40) / 100,
-            line.option("creak", 0) / 100,
-            line.toPositive(line.options.contains("tempo") ? line.options.at("tempo") : "1"),
-            line.option("smile", 0) / 100};
+            required(line, "hz", 50, 1000),
+            required(line, "bright", 0.5, 2),
+            share("breath", 10),
+            share("rasp", 0),
+            line.option("vibrato", 0.12, 0, 2),
+            line.option("vibratohz", 6, 4, 8),
+            share("reverb", 10),
+            share("nasal", 0),
+            share("ring", 40),
+            share("creak", 0),
+            line.option("tempo", 1, 0.5, 2),
+            line.option("smile", 0, -100, 100) / 100};
 }
 
 /// The mouth at each sample of a call, gliding from one phone to the next.
@@ -97,6 +112,9 @@ std::vector<Phone> articulate(const Line& line, double tempo) {
     for (const std::string& word : line.words) {
         const TimedWord timed = splitLength(line, word);
         const Phone& phone = known(line, kPhones, timed.name, "phone");
+        if (timed.length > kLongestPhone) {
+            line.fail("'" + word + "' is longer than " + std::to_string(kLongestPhone) + " ms");
+        }
         const size_t length = toSamples(timed.length / 1000 / tempo);
         const size_t shut = phone.burst ? length * 2 / 5 : 0;
         mouth.insert(mouth.end(), shut, kPhones.at("."));
@@ -134,7 +152,23 @@ std::vector<Phone> articulate(const Line& line, double tempo) {
     return mouth;
 }
 
-constexpr int kTopHertz = 11000;  ///< The highest harmonic of the voice.
+/// The noise of air rushing through the throat. Its highs fall off as a buzz's do, so that the
+/// lips, which favour the highs, do not make a hiss of every breath.
+class Rush {
+public:
+    explicit Rush(uint32_t seed) : noise_(seed) {}
+
+    double next() {
+        low_ += kSmoothing * (noise_.next() - low_);
+        return low_ * kLoudness;
+    }
+
+private:
+    static constexpr double kSmoothing = 0.12;  ///< The lips' lift, undone above 850 Hz.
+    static constexpr double kLoudness = 4;      ///< Gives back the power that the smoothing takes.
+    Noise noise_;
+    double low_ = 0;
+};
 
 /// The buzz of the vocal folds. No two of its cycles are alike, or it would sound like an organ.
 class Glottis {
@@ -149,8 +183,9 @@ public:
     double next(double hertz, double creak) {
         phase_ += hertz * jitter_ / kSampleRate;
         if (phase_ >= 1) startCycle(creak);
-        // Summing harmonics keeps high voices free of aliasing. Breathy voices have fewer of them.
-        const double slope = 1 + 0.9 * speaker_.breath - 0.35 * speaker_.rasp - 0.2 * creak;
+        // Summing harmonics keeps high voices free of aliasing. Breathy and growling voices have
+        // fewer of them.
+        const double slope = 1 + 0.9 * speaker_.breath + 0.3 * speaker_.rasp - 0.2 * creak;
         const double step = kTau * phase_;
         const double twice = 2 * std::cos(step);
         double sineBefore = 0, sine = std::sin(step), cosineBefore = 1, cosine = std::cos(step);
@@ -164,7 +199,7 @@ public:
             sineBefore = std::exchange(sine, twice * sine - sineBefore);
             cosineBefore = std::exchange(cosine, twice * cosine - cosineBefore);
         }
-        const double puff = noise_.next() * (1 + std::cos(step));
+        const double puff = rush_.next() * (1 + std::cos(step));
         return buzz * strength_ + puff * speaker_.breath * 0.5;
     }
 
@@ -179,8 +214,9 @@ private:
 
     const Speaker& speaker_;
     /// Enough harmonics for the lowest creak.
-    std::array<std::pair<double, double>, kTopHertz / 30 + 1> delays_;
+    std::array<std::pair<double, double>, kTopHertz / kLowestHertz + 1> delays_;
     Noise noise_;
+    Rush rush_{3};
     double phase_ = 0, jitter_ = 1, strength_ = 1;
     bool weakCycle_ = false;  ///< A growl is every second cycle falling short.
 };
@@ -234,6 +270,34 @@ private:
     double previous_ = 0;
 };
 
+/// The waver of a voice's pitch. Each call finds it at a point of its own, and only once the voice
+/// has settled into the call.
+class Vibrato {
+public:
+    Vibrato(const Speaker& speaker, uint32_t seed) : depth_(speaker.vibrato) {
+        Noise chance(seed);
+        hertz_ = speaker.vibratoHertz * (1 + 0.03 * chance.next());
+        phase_ = chance.next();
+        onset_ = 0.09 + 0.06 * chance.next();
+    }
+
+    /// Semitones, `seconds` into the call.
+    double at(double seconds) const {
+        const double swell = std::clamp((seconds - onset_) / 0.12, 0.0, 1.0);
+        return depth_ * swell * std::sin(kTau * (hertz_ * seconds + phase_));
+    }
+
+private:
+    double depth_, hertz_, phase_, onset_;
+};
+
+/// The same number for the same name on every machine.
+uint32_t seedOf(const std::string& name) {
+    uint32_t hash = 2166136261u;
+    for (const char letter : name) hash = (hash ^ static_cast<uint8_t>(letter)) * 16777619u;
+    return hash;
+}
+
 /// Gives a signal the loudness that `wanted` has at each sample, whatever the resonances made of
 /// it.
 void follow(Samples& signal, const Samples& wanted) {
@@ -246,25 +310,27 @@ void follow(Samples& signal, const Samples& wanted) {
     }
 }
 
-Samples speak(const Speaker& speaker, const Line& call) {
+Samples speak(const Speaker& speaker, const Line& call, const std::string& name) {
     call.allowOptions({"tune"});
-    const std::vector<double> tune = call.numbers("tune");
+    const std::vector<double> tune = call.numbers("tune", -24, 24);
     const std::vector<Phone> mouth = articulate(call, speaker.tempo);
+    const Vibrato vibrato(speaker, seedOf(name));
     Glottis glottis(speaker);
     Tract tract(speaker);
-    Noise air(7), grit(11);
+    Rush air(7);
+    Noise grit(11);
     Filter narrow, narrower;
     Samples voice, strength, hiss;
     for (size_t i = 0; i < mouth.size(); ++i) {
         const Phone& phone = mouth[i];
         const double progress = 1.0 * i / mouth.size();
-        const double waver = speaker.vibrato * std::sin(kTau * 6 * i / kSampleRate);
-        double hertz =
-            std::max(speaker.hertz * std::exp2((along(tune, progress) + waver) / 12), 30.0);
+        const double waver = vibrato.at(1.0 * i / kSampleRate);
+        double hertz = speaker.hertz * std::exp2((along(tune, progress) + waver) / 12);
         // As the breath runs out, a creaky voice falls apart into slow, uneven pulses.
         const double fading = std::clamp((progress - 0.5) / 0.35, 0.0, 1.0);
-        const double creak = speaker.creak * fading * fading;
-        hertz = std::lerp(hertz, std::min(hertz, 62.0), creak);
+        const double creak = std::clamp(speaker.creak * fading * fading, 0.0, 1.0);
+        hertz = std::clamp(std::lerp(hertz, std::min(hertz, 62.0), creak), 1.0 * kLowestHertz,
+                           kTopHertz / 2.0);
         const double source =
             glottis.next(hertz, creak) * phone.voicing + air.next() * phone.breath * 1.2;
         voice.push_back(tract.run(source, phone, hertz));
@@ -297,11 +363,11 @@ std::vector<NamedSound> renderVoices(const std::vector<Line>& lines) {
         }
         if (line.keyword != "call" || !speaker)
             line.fail("expected 'speaker', or 'call' after one");
-        Audio audio = {speak(*speaker, line)};
+        const std::string name = "voice." + speaker->prefix + std::to_string(speaker->calls++);
+        Audio audio = {speak(*speaker, line, name)};
         trimTail(audio);
         master(audio, kVoiceDecibels);
-        voices.push_back(
-            {"voice." + speaker->prefix + std::to_string(speaker->calls++), std::move(audio)});
+        voices.push_back({name, std::move(audio)});
     }
     return voices;
 }
