@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <numeric>
@@ -30,21 +28,6 @@ const std::string kOpening =
 std::vector<Line> linesOf(const std::string& source) {
     std::istringstream text(source);
     return readLines(text);
-}
-
-Audio decode(std::string ogg) {
-    OggVorbis_File file;
-    if (ov_open(fmemopen(ogg.data(), ogg.size(), "r"), &file, nullptr, 0) != 0) {
-        throw std::runtime_error("not an Ogg Vorbis file");
-    }
-    Audio audio(ov_info(&file, 0)->channels);
-    float** block = nullptr;
-    for (long count; (count = ov_read_float(&file, &block, 4096, nullptr)) > 0;) {
-        for (size_t c = 0; c < audio.size(); ++c)
-            audio[c].insert(audio[c].end(), block[c], block[c] + count);
-    }
-    ov_clear(&file);
-    return audio;
 }
 
 template <class Read>
@@ -142,7 +125,7 @@ TEST(Sound, ALoopIsExactlyItsBarsAndRingsOnAcrossItsSeam) {
     const std::string ogg = bake();
     EXPECT_TRUE(ogg == bake());
 
-    const Samples loop = toMono(decode(ogg));
+    const Samples loop = toMono(decodeOgg(ogg));
     ASSERT_EQ(loop.size(), 2u * kSampleRate);
     const float before = peakOf({loop.end() - 500, loop.end()});
     const float after = peakOf({loop.begin(), loop.begin() + 500});
@@ -163,7 +146,7 @@ TEST(Sound, TheGameReadsHowLongASoundPlays) {
     for (const auto& each : cases) {
         const Audio audio(each.channels, Samples(each.samples, 0.1f));
         const std::string ogg = encodeOgg(audio, 0.2f);
-        ASSERT_EQ(decode(ogg)[0].size(), each.samples);
+        ASSERT_EQ(decodeOgg(ogg)[0].size(), each.samples);
         EXPECT_EQ(platform::oggMilliseconds(ogg), each.milliseconds) << each.samples;
     }
     const std::string ogg = encodeOgg({Samples(kSampleRate, 0.1f)}, 0.2f);
@@ -177,7 +160,7 @@ TEST(Sound, EffectsAndVoicesDoNotClipAndVoicesAreEven) {
     for (const auto& file : std::filesystem::directory_iterator(MISTIDE_ASSETS "/sound")) {
         if (!file.is_regular_file()) continue;
         for (const BakedSound& baked : bakeSounds(file, MISTIDE_SOUND_FONT)) {
-            const Audio audio = decode(baked.ogg);
+            const Audio audio = decodeOgg(baked.ogg);
             EXPECT_LT(peakOf(audio[0]), fromDecibels(-1)) << baked.name;
             if (!baked.name.starts_with("voice.")) continue;
             EXPECT_NEAR(20 * std::log10(loudnessOf(audio)), -17, 1.5) << baked.name;
@@ -223,7 +206,7 @@ TEST(Sound, EveryCharacterIsKnownByVoiceAlone) {
     std::vector<Samples> calls;
     for (const BakedSound& call : baked) {
         // Measured as a sound file on disk would hold it, in steps of 16 bits.
-        Samples samples = decode(call.ogg)[0];
+        Samples samples = decodeOgg(call.ogg)[0];
         for (float& sample : samples) sample = std::round(sample * 32767) / 32768;
         speakers.push_back(speakerOf(call.name));
         calls.push_back(std::move(samples));
