@@ -13,6 +13,8 @@ constexpr size_t kGranuleAt = 6;
 constexpr size_t kSegmentsAt = 26;
 constexpr std::string_view kIdentification = "\x01vorbis";
 constexpr size_t kRateAt = 12;  ///< In the identification packet.
+constexpr std::uint64_t kNoGranule = ~std::uint64_t{0};
+constexpr std::uint64_t kLongest = 24 * 60 * 60;  ///< Seconds; longer is not a sound of ours.
 
 std::uint64_t littleEndian(std::string_view bytes, size_t at, int size) {
     std::uint64_t value = 0;
@@ -42,11 +44,15 @@ int oggMilliseconds(std::string_view ogg) {
             }
             rate = littleEndian(ogg, body + kRateAt, 4);
         }
-        samples = littleEndian(ogg, page + kGranuleAt, 8);  // Counted from the start.
+        // Counted from the start; a page on which no packet ends counts none.
+        const std::uint64_t granule = littleEndian(ogg, page + kGranuleAt, 8);
+        if (granule != kNoGranule) samples = granule;
         page = body + length;
     }
     if (rate == 0) return 0;
-    return static_cast<int>((samples * 1000 + rate - 1) / rate);
+    const std::uint64_t seconds = samples / rate, rest = samples % rate;
+    const std::uint64_t milliseconds = seconds * 1000 + (rest * 1000 + rate - 1) / rate;
+    return seconds > kLongest ? 0 : static_cast<int>(milliseconds);
 }
 
 }  // namespace platform

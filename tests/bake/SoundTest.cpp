@@ -153,6 +153,15 @@ TEST(Sound, TheGameReadsHowLongASoundPlays) {
     EXPECT_EQ(platform::oggMilliseconds(ogg.substr(0, 40)), 0) << "cut inside its first page";
     EXPECT_EQ(platform::oggMilliseconds("RIFF" + ogg.substr(4)), 0);
     EXPECT_EQ(platform::oggMilliseconds(""), 0);
+
+    // A page on which no packet ends counts no samples, and a count past a day is not believed.
+    const size_t last = ogg.rfind("OggS");
+    std::string unfinished = ogg.substr(last);
+    unfinished.replace(6, 8, 8, '\xff');
+    EXPECT_EQ(platform::oggMilliseconds(ogg + unfinished), 1000);
+    std::string endless = ogg;
+    endless[last + 13] = '\x40';
+    EXPECT_EQ(platform::oggMilliseconds(endless), 0);
 }
 
 TEST(Sound, EffectsAndVoicesDoNotClipAndVoicesAreEven) {
