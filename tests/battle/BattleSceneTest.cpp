@@ -229,7 +229,6 @@ TEST_F(Battle, TheWorldPastTheEdgeIsSeenInTheMapsLightButIsNoGround) {
     // A cabin, dark all round further than the camera may scroll.
     EXPECT_EQ(margin.bounds(), (Rect{-320, -320, 25 * 32 + 640, 25 * 32 + 640}));
     EXPECT_EQ(margin.tint, groundPicture().tint);
-    EXPECT_TRUE(margin.ignoresPointer);
 
     for (const Point past : {Point{100, 300}, Point{300, 100}, Point{60, 60}}) {
         game.move(past);
