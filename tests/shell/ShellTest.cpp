@@ -304,7 +304,7 @@ TEST_F(ShellTest, PastEveryEdgeOfGroundOrFloorTheWorldIsAsDetailedAsTheMapForTwo
             const int step = across ? outward.col : outward.row;
             const int last = first + seen.texel(across ? inside.width : inside.height) - 1;
             const int edge = step < 0 ? first : last;  // The map's texel by the edge.
-            const auto detail = [&](int from, int to) {
+            const auto detail = [&](double from, double to) {
                 double sum = 0;
                 int counted = 0;
                 for (int depth = seen.texel(from); depth < seen.texel(to); ++depth) {

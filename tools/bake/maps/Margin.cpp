@@ -172,8 +172,8 @@ void blur(const Texels& texels, const std::vector<float>& spread) {
 
 /// Works on the texels already painted: from a ragged line a little further out than
 /// kClearWidth, they take the tone of the distance by degrees, and the line where they have
-/// taken it all wanders further. Outdoors they soften as they go. The mist drifts, and a little
-/// chance in each texel keeps the tone from stepping in bands.
+/// taken it all wanders further. Outdoors they soften as they go. The mist drifts, and a grain
+/// keeps the tone from stepping in bands.
 void recede(cairo_t* cr, Point size, const Distance& distance, bool softens) {
     cairo_surface_t* target = cairo_get_target(cr);
     cairo_surface_flush(target);

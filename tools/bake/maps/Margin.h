@@ -13,10 +13,11 @@ namespace bake {
 /// distance: two cells.
 constexpr double kClearWidth = 2 * camera::kCell;
 
-/// How far past its edges the world around `map` needs the map's own sharpness. Under a roof,
-/// under the earth and in the deep, as far as it is painted: walls, the ways between them and
-/// the stars keep their shape as they sink into the dark, which costs little. Elsewhere
-/// kClearWidth; further out it softens as the distance does. Throws platform::SourceError.
+/// How far past its edges the world around `map` needs the map's own density. Under a roof and
+/// under the earth, until it has sunk into the dark, so that walls and the ways between them
+/// keep their shape as they go; the deep keeps its stars sharp as far as it is painted.
+/// Outdoors and in caves, until it has softened as much as the distance softens it. Throws
+/// platform::SourceError.
 double sharpnessOf(const MapFile& map);
 
 /// `map`, the `page` of its stage, as it would go on past its edges: its grid grown by `cells` on
@@ -28,10 +29,9 @@ MapFile grownMap(const MapFile& map, int cells, int page);
 MapFile worldOf(const MapFile& map, int page);
 
 /// Paints `map` and the world around it as far as the camera sees onto `cr`, whose user space
-/// is the map's own pixels. Both come from one grown grid, so that the map's picture and the one
-/// around it meet without a seam, and the map's picture is what paintMap makes of the map but
-/// by its edges. For kClearWidth past the edge the world looks as the map does; from a ragged
-/// line beyond it, it sinks by degrees into the mist or the dark. Throws platform::SourceError.
+/// is the map's own pixels, in one painting of one grown grid. For kClearWidth past the edge the
+/// world looks as the map does; from a ragged line beyond it, it sinks by degrees into the mist
+/// or the dark, and outdoors it softens too. Throws platform::SourceError.
 void paintWorld(cairo_t* cr, const MapFile& map, int page,
                 const std::filesystem::path& propsFolder);
 
