@@ -2,6 +2,7 @@
 
 #include "game/Common.h"
 #include "game/Side.h"
+#include "game/maps/Camera.h"
 #include "game/maps/Terrain.h"
 
 class Arrow;
@@ -37,7 +38,7 @@ public:
 
     static constexpr int ww = 800;  ///< The view.
     static constexpr int hh = 500;
-    static constexpr int wh = 32;  ///< A cell.
+    static constexpr int wh = camera::kCell;  ///< A cell.
 
     // The map root, whose position is the camera, and its layers from the bottom up.
     static inline Ref<Node> MC;

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "bake/maps/MapPainter.h"
 #include "bake/maps/Margin.h"
 
 namespace bake {
 namespace {
 
-/// What paintWorld paints over `grown` pixels around the map, one texel a pixel, as ARGB.
+/// What `painter` paints of `map` over `grown` pixels around it, one texel a pixel, as ARGB.
 struct Painted {
     int width = 0;
     int height = 0;
@@ -19,7 +21,13 @@ struct Painted {
     uint32_t at(int x, int y) const { return pixels[y * width + x]; }
 };
 
-Painted paint(const std::string& text, int grown) {
+using Painter = std::function<void(cairo_t*, const MapFile&)>;
+
+const Painter kWorld = [](cairo_t* cr, const MapFile& map) {
+    paintWorld(cr, map, 0, MISTIDE_ASSETS "/maps/props");
+};
+
+Painted paint(const std::string& text, int grown, const Painter& painter = kWorld) {
     const MapFile map = MapFile::parse(text);
     Painted painted{32 * static_cast<int>(map.rows[0].size()) + 2 * grown,
                     32 * static_cast<int>(map.rows.size()) + 2 * grown,
@@ -33,9 +41,23 @@ Painted paint(const std::string& text, int grown) {
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(image.get()),
                                                                 cairo_destroy);
     cairo_translate(cr.get(), grown, grown);
-    paintWorld(cr.get(), map, 0, MISTIDE_ASSETS "/maps/props");
+    painter(cr.get(), map);
     EXPECT_EQ(cairo_status(cr.get()), CAIRO_STATUS_SUCCESS);
     return painted;
+}
+
+/// The painter's picture of the world around the map, as paintWorld paints it but for what
+/// distance does to it.
+const Painter kNear = [](cairo_t* cr, const MapFile& map) {
+    const MapFile world = worldOf(map, 0);
+    const double shift = 32.0 * (world.rows.size() - map.rows.size()) / 2;
+    cairo_translate(cr, -shift, -shift);
+    paintMap(cr, world, 0, MISTIDE_ASSETS "/maps/props");
+};
+
+int brightness(uint32_t pixel) {
+    return (pixel >> 16 & 255) * 299 / 1000 + (pixel >> 8 & 255) * 587 / 1000 +
+           (pixel & 255) * 114 / 1000;
 }
 
 std::vector<std::string> grown(const std::string& text, int cells) {
@@ -83,31 +105,46 @@ TEST(Margin, ADoorIsDrawnAsItWasOnTheMap) {
     EXPECT_EQ(map.marks[1].cell, (Cell{5, 5}));
 }
 
-TEST(Margin, TheMapsPictureIsTheHeartOfTheWorldsAndTheWorldThinsOutAtItsRim) {
-    // Further in the dark, which costs little, for the camera that centres on someone by an edge.
-    EXPECT_EQ(marginOf(MapFile::parse("theme river\ngrid\n.\n")), 160);
-    EXPECT_EQ(marginOf(MapFile::parse("theme crypt\ngrid\n.\n")), 320);
+TEST(Margin, TheWorldIsSolidAsFarAsTheCameraSees) {
+    const int reach = static_cast<int>(camera::kFarthest);
     for (const char* text :
          {"theme river\ngrid\nT.~\n.^.\n,,,\n", "theme crypt\ngrid\n#.#\n#o#\n"}) {
-        const int reach = static_cast<int>(marginOf(MapFile::parse(text)));
-        const Painted map = paint(text, 0);
         const Painted world = paint(text, reach);
-        for (int y = 0; y < map.height; ++y) {
-            for (int x = 0; x < map.width; ++x) {
-                ASSERT_EQ(map.at(x, y), world.at(x + reach, y + reach)) << text << x << ',' << y;
-            }
-        }
         for (int y = 0; y < world.height; ++y) {
-            EXPECT_EQ(world.at(0, y) >> 24, 0u) << text;
-            EXPECT_EQ(world.at(world.width - 1, y) >> 24, 0u) << text;
-        }
-        // Beside the map it is solid ground, as far as the camera may scroll.
-        for (int y = reach; y < reach + map.height; ++y) {
-            for (const int out : {1, 60, 120, reach > 160 ? 160 : 100}) {
-                EXPECT_EQ(world.at(reach - out, y) >> 24, 255u) << text << out << ',' << y;
-                EXPECT_EQ(world.at(world.width - reach - 1 + out, y) >> 24, 255u) << text << out;
+            for (int x = 0; x < world.width; ++x) {
+                ASSERT_EQ(world.at(x, y) >> 24, 255u) << text << x << ',' << y;
             }
         }
+    }
+}
+
+TEST(Margin, PastTheEdgeTheWorldLooksAsTheMapForTwoCellsAndSinksFromARaggedLine) {
+    const int reach = 240;
+    for (const char* text : {"theme crypt\ngrid\n.....\n.#.#.\n.....\n.#.#.\n.....\n",
+                             "theme forest\ngrid\n.T.,.\n...,.\nT..,T\n...,.\n.T.,.\n"}) {
+        const Painted world = paint(text, reach);
+        const Painted plain = paint(text, reach, kNear);
+        // Outwards from the left edge, row by row: where it first changes.
+        int nearest = reach, furthest = 0;
+        double nearby = 0, far = 0;
+        for (int y = reach; y < world.height - reach; ++y) {
+            int out = 0;
+            while (out < reach && world.at(reach - 1 - out, y) == plain.at(reach - 1 - out, y)) {
+                ++out;
+            }
+            nearest = std::min(nearest, out);
+            furthest = std::max(furthest, out);
+            const auto change = [&](int past) {
+                const int x = reach - 1 - std::min(past, reach - 1);
+                return std::abs(brightness(world.at(x, y)) - brightness(plain.at(x, y)));
+            };
+            nearby += change(out + 8);
+            far += change(reach - 8);
+        }
+        EXPECT_GE(nearest, kClearWidth) << text;
+        EXPECT_GE(furthest - nearest, 10) << text;
+        // It goes on sinking.
+        EXPECT_LT(nearby, far / 2) << text;
     }
 }
 

@@ -226,10 +226,16 @@ TEST_F(Battle, TheWorldPastTheEdgeIsSeenInTheMapsLightButIsNoGround) {
     const Node& margin = *layer[0];
     EXPECT_EQ(margin.className(), "MapMargin");
     EXPECT_EQ(layer[1].get(), &groundPicture());
-    // A cabin, dark all round further than the camera may scroll.
-    EXPECT_EQ(margin.bounds(), (Rect{-320, -320, 25 * 32 + 640, 25 * 32 + 640}));
+    // A cabin, with the dark all round as far as the camera sees: as far as when it centres on
+    // someone in a corner, which no scroll could take it to.
+    EXPECT_EQ(margin.bounds(), (Rect{-400, -400, 25 * 32 + 800, 25 * 32 + 800}));
     EXPECT_EQ(margin.tint, groundPicture().tint);
-    EXPECT_TRUE(margin.ignoresPointer);
+    for (const Cell corner : {Cell{0, 0}, Cell{24, 24}, Cell{0, 24}, Cell{24, 0}}) {
+        Main::duiqi(Main::corner(corner));
+        EXPECT_EQ(margin.toView()(margin.bounds()).overlap(platform::kView), platform::kView)
+            << corner.row << ',' << corner.col;
+    }
+    Main::MC->moveTo({160, 160});
 
     for (const Point past : {Point{100, 300}, Point{300, 100}, Point{60, 60}}) {
         game.move(past);

@@ -4,10 +4,12 @@
 #include "game/Sounds.h"
 #include "game/clips/FrameScripts.h"
 #include "game/fight/Blows.h"
+#include "game/maps/Camera.h"
 #include "game/plots/Plot.h"
 #include "platform/Baked.h"
 #include "platform/PictureData.h"
 #include "platform/Timeline.h"
+#include "platform/render/Bitmap.h"
 
 namespace {
 
@@ -24,6 +26,62 @@ protected:
         : GameTest(std::move(options)) {}
 
     static std::vector<std::string> heard() { return recorder.takeHeard(); }
+};
+
+/// The brightness of pictures as the battle draws them at `density`, texel by texel over `area`:
+/// each point from the tile that shows it, filtered as the renderer filters a coarser tile.
+struct Brightness {
+    Rect area;
+    double density;
+    int width = texel(area.width);
+    int height = texel(area.height);
+    std::vector<float> values = std::vector<float>(width * height);
+
+    double at(int x, int y) const { return values[y * width + x]; }
+
+    /// The texels that `pictures` show, but for those within `unwanted`.
+    void draw(const std::vector<const platform::PictureData*>& pictures, const Rect& unwanted) {
+        for (const platform::PictureData* picture : pictures) {
+            for (const auto& tile : picture->tiles) {
+                const Rect part = tile.shown.overlap(area);
+                if (part.empty() || unwanted.overlap(part) == part) continue;
+                const platform::Bitmap image = platform::Bitmap::decode(tile.image, tile.mask);
+                const auto grey = [&](int x, int y) {
+                    const auto* texel = image.at(std::clamp(x, 0, image.width - 1),
+                                                 std::clamp(y, 0, image.height - 1));
+                    return 0.299 * texel[0] + 0.587 * texel[1] + 0.114 * texel[2];
+                };
+                const double scale = tile.density / density;
+                const double left = (tile.covered.x - area.x) * tile.density;
+                const double top = (tile.covered.y - area.y) * tile.density;
+                const int skipFrom = texel(unwanted.x - area.x);
+                const int skipTo = texel(unwanted.right() - area.x);
+                for (int y = texel(part.y - area.y); y < texel(part.bottom() - area.y); ++y) {
+                    const double down = area.y + (y + 0.5) / density;
+                    const bool skips = down >= unwanted.y && down < unwanted.bottom();
+                    const int end = texel(part.right() - area.x);
+                    for (int x = texel(part.x - area.x); x < end; ++x) {
+                        if (skips && x >= skipFrom && x < skipTo) x = skipTo;
+                        if (x >= end) break;
+                        const double u = (x + 0.5) * scale - left - 0.5;
+                        const double v = (y + 0.5) * scale - top - 0.5;
+                        const int column = static_cast<int>(std::floor(u));
+                        const int row = static_cast<int>(std::floor(v));
+                        const double across = u - column, below = v - row;
+                        values[y * width + x] = static_cast<float>(
+                            scale == 1 ? grey(column, row)
+                                       : std::lerp(std::lerp(grey(column, row),
+                                                             grey(column + 1, row), across),
+                                                   std::lerp(grey(column, row + 1),
+                                                             grey(column + 1, row + 1), across),
+                                                   below));
+                    }
+                }
+            }
+        }
+    }
+
+    int texel(double pixels) const { return static_cast<int>(std::lround(pixels * density)); }
 };
 
 TEST_F(ShellTest, TheIntrosMusicPlaysOnIntoTheTitleAndRestartsOnAReturn) {
@@ -181,17 +239,17 @@ TEST_F(ShellTest, EveryMapHasAPictureOfItsGridsSize) {
 }
 
 TEST_F(ShellTest, EveryMapHasTheWorldAroundItAsFarAsTheCameraLooks) {
-    constexpr double kReach = 5 * Main::wh;
     for (const std::string& file : platform::package().list("maps/")) {
         const std::string name = file.substr(0, file.find('.'));
         const auto rows = MapFile::parse(platform::package().get("maps/" + file)).rows;
         const Rect inside{0, 0, 1.0 * Main::wh * rows[0].size(), 1.0 * Main::wh * rows.size()};
         const auto& map = platform::baked<platform::PictureData>("maps." + name);
         const auto& margin = platform::baked<platform::PictureData>("margins." + name);
-        // As far on every side, and at least as far as the camera may scroll.
+        // As far on every side, and at least as far as the camera sees, which is further than
+        // it may scroll.
         const double reach = -margin.box.x;
         EXPECT_EQ(margin.box, inside.grown(reach)) << name;
-        EXPECT_GE(reach, kReach) << name;
+        EXPECT_GE(reach, camera::kFarthest) << name;
         // The tiles tile the frame exactly: each outside the map, none over another.
         double covered = 0;
         for (size_t i = 0; i < margin.tiles.size(); ++i) {
@@ -209,6 +267,62 @@ TEST_F(ShellTest, EveryMapHasTheWorldAroundItAsFarAsTheCameraLooks) {
         }
         const double frame = margin.box.width * margin.box.height - inside.width * inside.height;
         EXPECT_NEAR(covered, frame, 1e-6) << name;
+    }
+}
+
+TEST_F(ShellTest, PastEveryEdgeOfGroundOrFloorTheWorldIsAsDetailedAsTheMapForTwoCells) {
+    // Detail is the mean change of brightness between a texel and its neighbours, where it is
+    // not the dark, compared in the band from half a cell to two cells on either side of an edge.
+    constexpr double kFrom = 16, kTo = 64, kAround = 80, kDark = 40;
+    for (const std::string& file : platform::package().list("maps/")) {
+        const std::string name = file.substr(0, file.find('.'));
+        const MapFile grid = MapFile::parse(platform::package().get("maps/" + file));
+        const auto& map = platform::baked<platform::PictureData>("maps." + name);
+        const auto& margin = platform::baked<platform::PictureData>("margins." + name);
+        const Rect inside = map.box;
+        Brightness seen{inside.grown(kAround), map.tiles[0].density};
+        seen.draw({&map, &margin}, inside.grown(-kTo - 2));
+
+        const int rows = static_cast<int>(grid.rows.size());
+        const int cols = static_cast<int>(grid.rows[0].size());
+        const int first = seen.texel(kAround);  // The map's first texel, across and down.
+        for (const Cell outward : {Cell{0, -1}, Cell{0, 1}, Cell{-1, 0}, Cell{1, 0}}) {
+            // Walls, crags and the deep run on as they are; ground and floor are painted on them.
+            const bool across = outward.col != 0;
+            const int length = across ? rows : cols;
+            int walls = 0;
+            for (int i = 0; i < length; ++i) {
+                const int row = across ? i : outward.row < 0 ? 0 : rows - 1;
+                const int col = across ? (outward.col < 0 ? 0 : cols - 1) : i;
+                walls += MapFile::terrainOf(grid.rows[row][col]) == TerrainCode::Barrier;
+            }
+            if (2 * walls >= length) continue;
+
+            const int step = across ? outward.col : outward.row;
+            const int last = first + seen.texel(across ? inside.width : inside.height) - 1;
+            const int edge = step < 0 ? first : last;  // The map's texel by the edge.
+            const auto detail = [&](double from, double to) {
+                double sum = 0;
+                int counted = 0;
+                for (int depth = seen.texel(from); depth < seen.texel(to); ++depth) {
+                    const int alongs = seen.texel(across ? inside.height : inside.width);
+                    for (int along = first + 1; along < first + alongs - 1; ++along) {
+                        const int x = across ? edge + step * depth : along;
+                        const int y = across ? along : edge + step * depth;
+                        const double here = seen.at(x, y);
+                        if (here < kDark) continue;
+                        sum += std::abs(4 * here - seen.at(x - 1, y) - seen.at(x + 1, y) -
+                                        seen.at(x, y - 1) - seen.at(x, y + 1));
+                        ++counted;
+                    }
+                }
+                EXPECT_GT(counted, 0) << name;
+                return sum / std::max(counted, 1);
+            };
+            // Depths from the map's texel by the edge: 1 is the first past it, -1 the next in.
+            EXPECT_GE(detail(kFrom + 1, kTo + 1), 0.6 * detail(-kTo, -kFrom))
+                << name << " past the edge towards " << outward.row << ',' << outward.col;
+        }
     }
 }
 

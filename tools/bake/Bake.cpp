@@ -22,12 +22,13 @@ using platform::PictureData;
 constexpr double kMapDensity = 1.5;
 constexpr int kMapQuality = 68;
 constexpr double kCellSize = 32;
-/// The world around a map is seen only at its edges, and softened by distance.
-constexpr double kMarginDensity = 0.5;
-constexpr int kMarginQuality = 36;
-/// Where it meets the map it is as sharp as the map, and blurs from there.
-constexpr double kMarginSharpWidth = 12;
-constexpr int kMarginSharpQuality = 60;
+/// The world around a map is as sharp as the map where it meets it, and blurs from a little
+/// further out than it keeps the map's look. Beyond, it is seen only at the edges, and it sinks
+/// into the distance.
+constexpr int kNearQuality = 45;
+constexpr double kBlurWidth = kCellSize / 2;
+constexpr double kFarDensity = 0.25;
+constexpr int kFarQuality = 80;
 
 /// A stage of several pages names their maps with a number at the end: FB_Map2_3 is page 3.
 int pageOf(const std::string& mapName) {
@@ -45,7 +46,6 @@ public:
         // The slowest first, so that none is left running alone.
         addSounds();
         addMaps();
-        addMargins();
         addPictures();
         entries_ = oven_.run();
         addTexts();
@@ -93,48 +93,36 @@ private:
         }
     }
 
+    /// Each map's picture and the world around it, in one painting.
     void addMaps() {
         const std::string tools =
-            cat(std::to_string(kMapDensity), kMapQuality, pictureTools(),
-                fingerprint({"tools/bake/maps", "assets/maps/props", "src/game/maps/MapFile.cpp"}));
+            cat(std::to_string(kMapDensity), kMapQuality, kNearQuality, kBlurWidth,
+                std::to_string(kFarDensity), kFarQuality, pictureTools(),
+                fingerprint({"tools/bake/maps", "assets/maps/props", "src/game/maps/MapFile.cpp",
+                             "src/game/maps/Camera.h"}));
         for (const fs::path& file : filesUnder(assets_ / "maps", ".map")) {
             const std::string source = readFile(file);
             oven_.add(file, tools + source, [=, props = assets_ / "maps/props"] {
                 const MapFile map = MapFile::parse(source);
-                const PictureRecipe recipe{
-                    .box = {0, 0, kCellSize * map.rows[0].size(), kCellSize * map.rows.size()},
-                    .density = kMapDensity,
-                    .quality = kMapQuality};
-                return Entries{{cat(PictureData::kFolder, "maps.", file.stem().string()),
-                                encodePicture(recipe, [&](cairo_t* cr) {
-                                    paintWorld(cr, map, pageOf(file.stem().string()), props);
-                                })}};
-            });
-        }
-    }
-
-    void addMargins() {
-        const std::string tools =
-            cat(std::to_string(kMarginDensity), kMarginQuality, kMarginSharpWidth,
-                kMarginSharpQuality, std::to_string(kMapDensity), pictureTools(),
-                fingerprint({"tools/bake/maps", "assets/maps/props", "src/game/maps/MapFile.cpp"}));
-        for (const fs::path& file : filesUnder(assets_ / "maps", ".map")) {
-            const std::string source = readFile(file);
-            oven_.add(file, "margin" + tools + source, [=, props = assets_ / "maps/props"] {
-                const MapFile map = MapFile::parse(source);
+                const std::string name = file.stem().string();
                 const platform::Rect inside{0, 0, kCellSize * map.rows[0].size(),
                                             kCellSize * map.rows.size()};
-                const PictureRecipe recipe{.box = inside.grown(marginOf(map)),
+                const Painting world =
+                    paint(inside.grown(camera::kFarthest), kMapDensity,
+                          [&](cairo_t* cr) { paintWorld(cr, map, pageOf(name), props); });
+                const PictureRecipe picture{
+                    .box = inside, .density = kMapDensity, .quality = kMapQuality};
+                const PictureRecipe margin{.box = world.area,
                                            .density = kMapDensity,
-                                           .quality = kMarginSharpQuality,
+                                           .quality = kNearQuality,
                                            .hole = inside,
-                                           .sharpWidth = kMarginSharpWidth,
-                                           .farDensity = kMarginDensity,
-                                           .farQuality = kMarginQuality};
-                return Entries{{cat(PictureData::kFolder, "margins.", file.stem().string()),
-                                encodePicture(recipe, [&](cairo_t* cr) {
-                                    paintWorld(cr, map, pageOf(file.stem().string()), props);
-                                })}};
+                                           .sharpWidth = sharpnessOf(map),
+                                           .blurWidth = kBlurWidth,
+                                           .farDensity = kFarDensity,
+                                           .farQuality = kFarQuality};
+                return Entries{
+                    {cat(PictureData::kFolder, "maps.", name), encodePicture(picture, world)},
+                    {cat(PictureData::kFolder, "margins.", name), encodePicture(margin, world)}};
             });
         }
     }

@@ -16,8 +16,7 @@
 
 namespace {
 
-constexpr double kLift = 8;                   ///< How far a flier floats and a wader sinks.
-constexpr double kOverscroll = 5 * Main::wh;  ///< How far the camera may pass the map's edge.
+constexpr double kLift = 8;  ///< How far a flier floats and a wader sinks.
 
 void DrawWG(Shape& layer, int cols, int rows, double tile, Color color = 0) {
     constexpr double kWidth = 2;
@@ -221,7 +220,7 @@ void Main::finishAction(Rw& unit) {
 }
 
 void Main::duiqi(Point corner) {
-    MC->moveTo(Point{ww / 2 - wh, hh / 2 - wh} - corner);
+    MC->moveTo(camera::kCentred - corner);
     if (s_map) s_map->followCamera();
 }
 
@@ -232,7 +231,8 @@ void Main::lookAtParty() {
 bool Main::bianJie() {
     // On a map smaller than the view the far edge wins.
     const auto clamp = [](double offset, int view, int cells) {
-        return std::max(std::min(offset, kOverscroll), view - kOverscroll - cells * wh);
+        return std::max(std::min(offset, camera::kOverscroll),
+                        view - camera::kOverscroll - cells * wh);
     };
     const Point before = MC->position();
     MC->moveTo({clamp(MC->x, ww, w), clamp(MC->y, hh, h)});

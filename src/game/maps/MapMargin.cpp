@@ -5,5 +5,4 @@
 
 MapMargin::MapMargin(const Plot& plot) : Picture(cat("margins.", plot.mapName())) {
     tint = MapMC::lightOf(plot);
-    ignoresPointer = true;
 }

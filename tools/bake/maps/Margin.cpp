@@ -18,7 +18,20 @@ namespace {
 
 /// The painter's patterns repeat every 2, 3 or 4 cells; a grid grown by a multiple of all three
 /// lays them out as the map's own picture does.
-constexpr int kGrowth = 12;
+constexpr int kPatterns = 12;
+/// As far as the camera sees and a cell further, so that what stands on the last cells is whole.
+constexpr int kGrowth =
+    (static_cast<int>(camera::kFarthest / kTile) + 2 + kPatterns - 1) / kPatterns * kPatterns;
+/// How far past kClearWidth the line where the world begins to sink wanders, and how far the
+/// line where it has sunk wanders to either side besides.
+constexpr double kRagged = kTile / 2;
+constexpr double kWandering = kTile;
+/// Outdoors the world softens as it begins to sink: over kSoftening, until a point of it spreads
+/// kSoftened to either side, which is as soft as what lies further out, and then further, by a
+/// cell for every kSofter, as it recedes.
+constexpr double kSoftening = kTile;
+constexpr double kSoftened = 4;
+constexpr double kSofter = 8;
 
 /// What the grid's symbol becomes where the world runs on from an edge: houses, furniture and
 /// fences stop at the edge, a ladder's cliff goes on without it, and a lamp is the map's own.
@@ -42,6 +55,12 @@ char countryOf(Beyond beyond, Point place) {
         case Beyond::Abyss: return '#';
         default: return 0;
     }
+}
+
+Theme themeOf(const MapFile& map) {
+    const std::optional<Theme> theme = themeNamed(map.theme);
+    if (!theme) throw platform::SourceError(1, "unknown theme " + map.theme);
+    return *theme;
 }
 
 bool isOpen(char symbol) { return symbol == '.' || symbol == '^'; }
@@ -84,21 +103,21 @@ char lookBack(const MapFile& map, const Theme& theme, Cell cell) {
 }
 
 /// How what lies further out sinks into the mist or into the dark. Its tone is near the mist's
-/// own, so that where it thins out into the mist no line shows.
+/// own.
 struct Distance {
     Rgb tone;
-    double strength;   ///< At the rim.
-    double steepness;  ///< Below 1 it darkens soon after the edge.
+    double strength;  ///< How much of the world it hides, once the world has sunk into it.
+    double sinking;   ///< Over how far the world sinks into it.
 };
 
 Distance distanceOf(Beyond beyond) {
     switch (beyond) {
         case Beyond::Woods:
-        case Beyond::Heights: return {0x1c1940, 0.7, 1.6};
-        case Beyond::Rooms: return {0x0c0a1c, 0.97, 0.55};
+        case Beyond::Heights: return {0x1c1940, 0.8, 6 * kTile};
+        case Beyond::Rooms: return {0x0c0a1c, 0.97, 3 * kTile};
         // The stars go on, dimmer.
-        case Beyond::Abyss: return {0x0e0c20, 0.6, 1};
-        default: return {0x0e0c20, 0.94, 0.7};
+        case Beyond::Abyss: return {0x0e0c20, 0.6, 6 * kTile};
+        default: return {0x0e0c20, 0.94, 3 * kTile};
     }
 }
 
@@ -107,41 +126,108 @@ double smooth(double t) {
     return t * t * (3 - 2 * t);
 }
 
-/// Works on the texels already painted: further from the map, they take the tone of the distance,
-/// and within the last stretch they thin out into the mist, along a ragged line.
-void recede(cairo_t* cr, Point size, double reach, const Distance& distance) {
+/// The texels that `cr` paints on, premultiplied ARGB.
+struct Texels {
+    uint32_t* data;
+    int width;
+    int height;
+    int stride;  ///< In texels.
+
+    uint32_t& at(int x, int y) const { return data[y * stride + x]; }
+};
+
+/// Spreads each texel over its neighbours, along rows and then down columns, as far as
+/// `spread` says for it: a tent `spread` texels to either side, none at 1.
+void blur(const Texels& texels, const std::vector<float>& spread) {
+    std::vector<uint32_t> across(texels.width * texels.height);
+    for (const bool down : {false, true}) {
+        for (int y = 0; y < texels.height; ++y) {
+            for (int x = 0; x < texels.width; ++x) {
+                const int i = y * texels.width + x;
+                const double half = spread[i];
+                const auto from = [&](int step) {
+                    return down ? across[std::clamp(y + step, 0, texels.height - 1) * texels.width +
+                                         x]
+                                : texels.at(std::clamp(x + step, 0, texels.width - 1), y);
+                };
+                double sum[4] = {}, weights = 0;
+                for (int step = -static_cast<int>(half); step <= static_cast<int>(half); ++step) {
+                    const double weight = 1 - std::abs(step) / half;
+                    if (weight <= 0) continue;
+                    const uint32_t texel = from(step);
+                    for (int channel = 0; channel < 4; ++channel) {
+                        sum[channel] += weight * (texel >> 8 * channel & 255);
+                    }
+                    weights += weight;
+                }
+                uint32_t blurred = 0;
+                for (int channel = 0; channel < 4; ++channel) {
+                    blurred |= static_cast<uint32_t>(sum[channel] / weights + 0.5) << 8 * channel;
+                }
+                (down ? texels.at(x, y) : across[i]) = blurred;
+            }
+        }
+    }
+}
+
+/// Works on the texels already painted: from a ragged line a little further out than
+/// kClearWidth, they take the tone of the distance by degrees, and the line where they have
+/// taken it all wanders further. Outdoors they soften as they go. The mist drifts, and a grain
+/// keeps the tone from stepping in bands.
+void recede(cairo_t* cr, Point size, const Distance& distance, bool softens) {
     cairo_surface_t* target = cairo_get_target(cr);
     cairo_surface_flush(target);
-    unsigned char* data = cairo_image_surface_get_data(target);
-    const int width = cairo_image_surface_get_width(target);
-    const int height = cairo_image_surface_get_height(target);
-    const int stride = cairo_image_surface_get_stride(target);
-    const double toneRed = distance.tone >> 16 & 255, toneGreen = distance.tone >> 8 & 255,
-                 toneBlue = distance.tone & 255;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < width; ++x) {
-            Point at{x + 0.5, y + 0.5};
-            cairo_device_to_user(cr, &at.x, &at.y);
+    const Texels texels{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target)),
+                        cairo_image_surface_get_width(target),
+                        cairo_image_surface_get_height(target),
+                        cairo_image_surface_get_stride(target) / 4};
+    const auto place = [cr](int x, int y) {
+        Point at{x + 0.5, y + 0.5};
+        cairo_device_to_user(cr, &at.x, &at.y);
+        return at;
+    };
+    /// How far past the line where it begins to sink, in map pixels.
+    std::vector<float> sinking(texels.width * texels.height);
+    for (int y = 0; y < texels.height; ++y) {
+        for (int x = 0; x < texels.width; ++x) {
+            const Point at = place(x, y);
             const Point out{std::max({0.0, -at.x, at.x - size.x}),
                             std::max({0.0, -at.y, at.y - size.y})};
-            const double far = out.length();
-            if (far == 0) continue;
-            const double share =
-                distance.strength * std::pow(smooth(far / kMarginWidth), distance.steepness);
-            // Gone by the last texel's middle, even where they are two pixels across.
-            const double rim = reach - 1;
-            const double fadeFrom = rim - 29 + 12 * noise(at, 36, 94);
-            const double kept = 1 - smooth((far - fadeFrom) / (rim - fadeFrom));
-            const uint32_t texel = row[x];
+            sinking[y * texels.width + x] = static_cast<float>(
+                std::max(0.0, out.length() - kClearWidth - kRagged * noise(at, 40, 94)));
+        }
+    }
+    if (softens) {
+        double texelsAPixel = 1, unused = 0;
+        cairo_user_to_device_distance(cr, &texelsAPixel, &unused);
+        std::vector<float> spread(sinking.size());
+        for (size_t i = 0; i < spread.size(); ++i) {
+            const double further = std::max(0.0, sinking[i] - kSoftening);
+            const double half = kSoftened * smooth(sinking[i] / kSoftening) + further / kSofter;
+            spread[i] = static_cast<float>(1 + std::min(half, 3 * kSoftened) * texelsAPixel);
+        }
+        blur(texels, spread);
+    }
+    for (int y = 0; y < texels.height; ++y) {
+        for (int x = 0; x < texels.width; ++x) {
+            const double past = sinking[y * texels.width + x];
+            if (past == 0) continue;
+            const Point at = place(x, y);
+            const double wandered =
+                (noise(at, 96, 97) - 0.5) * 2 * kWandering * smooth(past / kTile);
+            const double share = distance.strength * smooth((past + wandered) / distance.sinking);
+            const Rgb tone = mix(distance.tone, 0, 0.4 * noise(at, 120, 95));
+            // Grain as coarse as a compressed block, or it would be smoothed away with the rest.
+            const double grain = (noise(at, 6, 96) - 0.5) * 4 * share;
+            uint32_t& texel = texels.at(x, y);
             const double alpha = texel >> 24;
-            const auto channel = [&](int shift, double tone) {
-                const double mixed =
-                    (texel >> shift & 255) * (1 - share) + tone * alpha / 255 * share;
-                return static_cast<uint32_t>(std::lround(mixed * kept)) << shift;
-            };
-            row[x] = static_cast<uint32_t>(std::lround(alpha * kept)) << 24 | channel(16, toneRed) |
-                     channel(8, toneGreen) | channel(0, toneBlue);
+            uint32_t mixed = texel & 0xff000000u;
+            for (const int shift : {16, 8, 0}) {
+                const double value = (texel >> shift & 255) * (1 - share) +
+                                     (tone >> shift & 255) * alpha / 255 * share + grain;
+                mixed |= static_cast<uint32_t>(std::clamp(value, 0.0, alpha) + 0.5) << shift;
+            }
+            texel = mixed;
         }
     }
     cairo_surface_mark_dirty(target);
@@ -149,15 +235,17 @@ void recede(cairo_t* cr, Point size, double reach, const Distance& distance) {
 
 }  // namespace
 
-double marginOf(const MapFile& map) {
-    const std::optional<Theme> theme = themeNamed(map.theme);
-    if (!theme) throw platform::SourceError(1, "unknown theme " + map.theme);
-    return isEnclosed(theme->beyond) ? 2 * kMarginWidth : kMarginWidth;
+double sharpnessOf(const MapFile& map) {
+    const Beyond beyond = themeOf(map).beyond;
+    // The stars shine through the distance; the rest is gone into the dark.
+    if (beyond == Beyond::Abyss) return camera::kFarthest;
+    if (isEnclosed(beyond)) return kClearWidth + kRagged + kWandering + distanceOf(beyond).sinking;
+    // Then it is as soft as what lies further out.
+    return kClearWidth + kRagged + kSoftening;
 }
 
 MapFile grownMap(const MapFile& map, int cells, int page) {
-    const std::optional<Theme> theme = themeNamed(map.theme);
-    if (!theme) throw platform::SourceError(1, "unknown theme " + map.theme);
+    const Theme theme = themeOf(map);
     MapFile grown{map.theme, {}, {}};
     const int rows = static_cast<int>(map.rows.size());
     const int cols = static_cast<int>(map.rows[0].size());
@@ -165,7 +253,7 @@ MapFile grownMap(const MapFile& map, int cells, int page) {
         std::string& line = grown.rows.emplace_back();
         for (int col = -cells; col < cols + cells; ++col) {
             const bool onMap = cellsOutside({row, col}, rows, cols) == 0;
-            line += onMap ? map.rows[row][col] : lookBack(map, *theme, {row, col});
+            line += onMap ? map.rows[row][col] : lookBack(map, theme, {row, col});
         }
     }
     for (MapFile::Mark mark : map.marks) {
@@ -177,19 +265,19 @@ MapFile grownMap(const MapFile& map, int cells, int page) {
     return grown;
 }
 
+MapFile worldOf(const MapFile& map, int page) { return grownMap(map, kGrowth, page); }
+
 void paintWorld(cairo_t* cr, const MapFile& map, int page,
                 const std::filesystem::path& propsFolder) {
-    const MapFile grown = grownMap(map, kGrowth, page);
+    const MapFile grown = worldOf(map, page);
     const double shift = kGrowth * kTile;
     cairo_save(cr);
     cairo_translate(cr, -shift, -shift);
-    {
-        const ChanceOrigin origin({shift, shift});
-        paintMap(cr, grown, page, propsFolder);
-    }
+    paintMap(cr, grown, page, propsFolder);
     cairo_restore(cr);
     const Point size{kTile * map.rows[0].size(), kTile * map.rows.size()};
-    recede(cr, size, marginOf(map), distanceOf(themeNamed(map.theme)->beyond));
+    const Beyond beyond = themeOf(map).beyond;
+    recede(cr, size, distanceOf(beyond), !isEnclosed(beyond));
 }
 
 }  // namespace bake

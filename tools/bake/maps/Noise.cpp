@@ -1,12 +1,8 @@
 #include "bake/maps/Noise.h"
 
-#include <utility>
-
 namespace bake::maps {
 
 namespace {
-
-thread_local Point origin;
 
 uint32_t wholePart(double value) { return static_cast<uint32_t>(std::lround(value)); }
 
@@ -19,7 +15,7 @@ uint32_t seedOf(Point place, int salt) {
 
 }  // namespace
 
-Dice::Dice(Point place, int salt) : state(seedOf(place - origin, salt)) {}
+Dice::Dice(Point place, int salt) : state(seedOf(place, salt)) {}
 
 double Dice::roll() {
     uint32_t bits = state += 0x9e3779b9u;
@@ -28,12 +24,8 @@ double Dice::roll() {
     return (bits ^ bits >> 15) / 4294967296.0;
 }
 
-ChanceOrigin::ChanceOrigin(Point place) : outer(std::exchange(origin, place)) {}
-
-ChanceOrigin::~ChanceOrigin() { origin = outer; }
-
 double noise(Point place, double size, int salt) {
-    const Point scaled = (place - origin) * (1 / size);
+    const Point scaled = place * (1 / size);
     const Point corner{std::floor(scaled.x), std::floor(scaled.y)};
     const Point within = scaled - corner;
     auto height = [&](double x, double y) {

@@ -33,19 +33,6 @@ private:
     uint32_t state;
 };
 
-/// While it lives, chance on this thread takes `place` for 0, 0. A picture painted in
-/// other coordinates then rolls what the map's own picture rolls at the same spot.
-class ChanceOrigin {
-public:
-    explicit ChanceOrigin(Point place);
-    ~ChanceOrigin();
-    ChanceOrigin(const ChanceOrigin&) = delete;
-    ChanceOrigin& operator=(const ChanceOrigin&) = delete;
-
-private:
-    Point outer;
-};
-
 /// Smooth hills and hollows in [0, 1), about `size` pixels across.
 double noise(Point place, double size, int salt);
 

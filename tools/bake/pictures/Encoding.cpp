@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <stdexcept>
 
 #include "bake/pictures/ImageFiles.h"
 #include "platform/Archive.h"
@@ -25,25 +26,6 @@ constexpr int kTileOverlap = 16;
 constexpr size_t kMostTilesDrawnSmall = 2;
 constexpr int kThumbnailSize = 700;
 constexpr int kSmallestJpeg = 128 * 128;
-
-Bitmap paint(const Rect& area, double density, const std::function<void(cairo_t*)>& draw) {
-    Bitmap bitmap(static_cast<int>(std::ceil(area.width * density)),
-                  static_cast<int>(std::ceil(area.height * density)));
-    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
-        cairo_image_surface_create_for_data(bitmap.bytes.data(), CAIRO_FORMAT_ARGB32, bitmap.width,
-                                            bitmap.height, 4 * bitmap.width),
-        cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> cr(cairo_create(surface.get()),
-                                                          cairo_destroy);
-    cairo_scale(cr.get(), density, density);
-    cairo_translate(cr.get(), -area.x, -area.y);
-    draw(cr.get());
-    cairo_surface_finish(surface.get());
-    for (size_t i = 0; i < bitmap.bytes.size(); i += 4) {
-        std::swap(bitmap.bytes[i], bitmap.bytes[i + 2]);  // Cairo has blue first.
-    }
-    return bitmap;
-}
 
 /// In texels: what is not transparent, and a margin for the filter to fade into.
 Rect paintedPart(const Bitmap& bitmap) {
@@ -161,15 +143,15 @@ std::array<double, 4> sampled(const Bitmap& small, int factor, int x, int y) {
 }
 
 /// Blends the texels of `sharp` around `hole` into what `soft` shows there, the more the further
-/// out, all the way from `width` texels.
-void blurOutwards(Bitmap& sharp, const Bitmap& soft, int factor, const Rect& hole, double width) {
+/// out: none up to `from` texels away, all of them from `from` + `width` on.
+void blurOutwards(Bitmap& sharp, const Bitmap& soft, int factor, const Rect& hole, double from,
+                  double width) {
     for (int y = 0; y < sharp.height; ++y) {
         for (int x = 0; x < sharp.width; ++x) {
             const double outX = std::max({0.0, hole.x - x - 0.5, x + 0.5 - hole.right()});
             const double outY = std::max({0.0, hole.y - y - 0.5, y + 0.5 - hole.bottom()});
-            const double out = std::hypot(outX, outY);
-            if (out == 0) continue;
-            const double t = std::min(1.0, out / width);
+            const double t = std::clamp((std::hypot(outX, outY) - from) / width, 0.0, 1.0);
+            if (t == 0) continue;
             const double share = t * t * (3 - 2 * t);
             const std::array<double, 4> far = sampled(soft, factor, x, y);
             std::uint8_t* texel = sharp.at(x, y);
@@ -218,37 +200,38 @@ Bitmap decodedFar(const std::vector<PictureData::Tile>& tiles, const Bitmap& far
 /// thumbnail. The far ones come from the same painting, shrunk, and the near ones blur into
 /// what those show once decoded.
 std::string encodeFrame(const PictureRecipe& recipe, const Rect& area, Bitmap bitmap) {
-    const int factor = static_cast<int>(std::lround(recipe.density / recipe.farDensity));
+    const double ratio = recipe.density / recipe.farDensity;
+    const int factor = static_cast<int>(std::lround(ratio));
+    if (factor < 1 || std::abs(ratio - factor) > 1e-9) {
+        throw std::invalid_argument("a frame's far density must divide its density");
+    }
     const auto texelsAt = [&](double density) {
         return [&area, density](const Rect& part) {
             return platform::Transform::place({-area.x * density, -area.y * density}, density,
                                               density)(part);
         };
     };
-    const Rect sharpPart = recipe.hole->grown(recipe.sharpWidth);
+    const Rect nearPart = recipe.hole->grown(recipe.sharpWidth + recipe.blurWidth).overlap(area);
 
     PictureData picture{recipe.box, recipe.slices, {}, {}};
     const Bitmap far = shrunk(bitmap, factor);
     PictureRecipe farRecipe = recipe;
     farRecipe.quality = recipe.farQuality;
     Cutter farCutter(farRecipe, {area.x, area.y});
-    cutSides(farCutter, far, recipe.farDensity, texelsAt(recipe.farDensity)(sharpPart),
+    cutSides(farCutter, far, recipe.farDensity, texelsAt(recipe.farDensity)(nearPart),
              {0, 0, 1.0 * far.width, 1.0 * far.height}, picture.tiles);
 
     const Rect hole = texelsAt(recipe.density)(*recipe.hole);
     blurOutwards(bitmap, decodedFar(picture.tiles, far, texelsAt(recipe.farDensity)), factor, hole,
-                 recipe.sharpWidth * recipe.density);
+                 recipe.sharpWidth * recipe.density, recipe.blurWidth * recipe.density);
     Cutter nearCutter(recipe, {area.x, area.y});
-    cutSides(nearCutter, bitmap, recipe.density, hole, texelsAt(recipe.density)(sharpPart),
+    cutSides(nearCutter, bitmap, recipe.density, hole, texelsAt(recipe.density)(nearPart),
              picture.tiles);
     return platform::pack(picture);
 }
 
-}  // namespace
-
-std::string encodePicture(const PictureRecipe& recipe, const std::function<void(cairo_t*)>& draw) {
-    const Rect area = recipe.box.grown(recipe.bleed);
-    Bitmap bitmap = paint(area, recipe.density, draw);
+/// `bitmap` is `area` painted at the recipe's density.
+std::string encodeBitmap(const PictureRecipe& recipe, const Rect& area, Bitmap bitmap) {
     if (recipe.hole) return encodeFrame(recipe, area, std::move(bitmap));
     const Rect painted = paintedPart(bitmap);
 
@@ -271,6 +254,51 @@ std::string encodePicture(const PictureRecipe& recipe, const std::function<void(
             cutter.tile(bitmap, density, {0, 0, 1.0 * bitmap.width, 1.0 * bitmap.height}, 0);
     }
     return platform::pack(picture);
+}
+
+}  // namespace
+
+Painting paint(const Rect& area, double density, const std::function<void(cairo_t*)>& draw) {
+    Painting painting{area, density,
+                      Bitmap(static_cast<int>(std::ceil(area.width * density)),
+                             static_cast<int>(std::ceil(area.height * density)))};
+    Bitmap& bitmap = painting.bitmap;
+    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+        cairo_image_surface_create_for_data(bitmap.bytes.data(), CAIRO_FORMAT_ARGB32, bitmap.width,
+                                            bitmap.height, 4 * bitmap.width),
+        cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> cr(cairo_create(surface.get()),
+                                                          cairo_destroy);
+    cairo_scale(cr.get(), density, density);
+    cairo_translate(cr.get(), -area.x, -area.y);
+    draw(cr.get());
+    cairo_surface_finish(surface.get());
+    for (size_t i = 0; i < bitmap.bytes.size(); i += 4) {
+        std::swap(bitmap.bytes[i], bitmap.bytes[i + 2]);  // Cairo has blue first.
+    }
+    return painting;
+}
+
+std::string encodePicture(const PictureRecipe& recipe, const Painting& painting) {
+    const Rect area = recipe.box.grown(recipe.bleed);
+    const double left = (area.x - painting.area.x) * painting.density;
+    const double top = (area.y - painting.area.y) * painting.density;
+    const int width = static_cast<int>(std::ceil(area.width * recipe.density));
+    const int height = static_cast<int>(std::ceil(area.height * recipe.density));
+    const auto whole = [](double texels) { return std::abs(texels - std::round(texels)) < 1e-6; };
+    if (recipe.density != painting.density || !whole(left) || !whole(top) || left < 0 || top < 0 ||
+        std::lround(left) + width > painting.bitmap.width ||
+        std::lround(top) + height > painting.bitmap.height) {
+        throw std::invalid_argument("the painting does not cover the picture");
+    }
+    return encodeBitmap(recipe, area,
+                        painting.bitmap.cut(static_cast<int>(std::lround(left)),
+                                            static_cast<int>(std::lround(top)), width, height));
+}
+
+std::string encodePicture(const PictureRecipe& recipe, const std::function<void(cairo_t*)>& draw) {
+    const Rect area = recipe.box.grown(recipe.bleed);
+    return encodeBitmap(recipe, area, paint(area, recipe.density, draw).bitmap);
 }
 
 }  // namespace bake
