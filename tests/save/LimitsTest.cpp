@@ -19,7 +19,7 @@ enum class Reach { AtMin, AtMax, Below, Above };
 
 /// Follows the format's description, as the writer and the reader do, to fill a slot with values at
 /// or past every limit: each number, and each short list as long as it may be, or one longer.
-/// Texts are longer than the reader takes.
+/// Texts are longer than the reader takes, and their limit falls within a character.
 class Stretch {
 public:
     explicit Stretch(Reach reach) : reach_(reach) {}
@@ -44,7 +44,7 @@ public:
     }
     void flag(bool& value) { value = true; }
     void text(std::string& value) {
-        value.clear();
+        value = "a";
         while (value.size() <= kLongestText) value += "雾";
     }
     void word(auto&, const auto&) {}
@@ -127,7 +127,9 @@ TEST(SlotLimits, WhatTheWriterWritesTheReaderTakesBackWhole) {
             EXPECT_EQ(read.slot.t_rw.size(), static_cast<size_t>(Rw::kCharacters));
             EXPECT_EQ(read.slot.t_rw.back().wp.size(), 5u);
             EXPECT_EQ(read.slot.aim_done.front(), (std::set{0, 2, kMarkPlaces - 1}));
-            EXPECT_LE(read.slot.nowStageName.size(), kLongestText);
+            std::string wholeCharacters = "a";
+            while (wholeCharacters.size() + 3 <= kLongestText) wholeCharacters += "雾";
+            EXPECT_EQ(read.slot.nowStageName, wholeCharacters);
         }
     }
 }
