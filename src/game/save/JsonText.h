@@ -28,7 +28,7 @@ public:
 private:
     explicit JsonText(std::string_view text);
 
-    /// Of a string.
+    /// What a string says, its escapes undone.
     std::string unquoted() const;
 
     std::string_view text_;
