@@ -17,7 +17,7 @@ using platform::Package;
 /// Changes the bytes of an entry.
 using Change = std::function<void(std::string&)>;
 
-Change replacing(std::string_view what, std::string_view with) {
+Change replacing(std::string what, std::string with) {
     return [=](std::string& bytes) {
         const size_t at = bytes.find(what);
         if (at == bytes.npos) throw std::runtime_error(cat("no ", what, " to replace"));
@@ -29,7 +29,7 @@ Change cutTo(size_t size) {
     return [=](std::string& bytes) { bytes.resize(std::min(bytes.size(), size)); };
 }
 
-Change overwriting(size_t at, std::string_view with) {
+Change overwriting(size_t at, std::string with) {
     return [=](std::string& bytes) { bytes.replace(at, with.size(), with); };
 }
 
