@@ -45,7 +45,8 @@ bool Package::mount(std::string file, std::function<void()> refuse) {
     const auto expected = unpack<std::uint64_t>(whole.substr(kSignature.size()));
     if (checksum(whole.substr(kHeaderSize)) != expected) return false;
 
-    const std::string_view kept = files_.emplace_back(std::move(file), std::move(refuse)).bytes;
+    files_.push_back({std::move(file), std::move(refuse)});
+    const std::string_view kept = files_.back().bytes;
     std::vector<Entry> entries;
     try {
         entries = unpack<std::vector<Entry>>(kept.substr(kHeaderSize));
