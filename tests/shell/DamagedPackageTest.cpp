@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,11 +43,10 @@ void cutTiles(std::string& bytes) {
 }
 
 /// The game's package, with a change to the entry or to all in the folder, as "clip/", and sealed
-/// as the bake seals it, in a folder of its own.
+/// as the bake seals it, in a new folder.
 std::filesystem::path resealed(std::string_view entry, const Change& change) {
-    static int folders = 0;
-    const std::filesystem::path folder = testing::TempDir() + cat("mistide-resealed-", ++folders);
-    std::filesystem::create_directories(folder);
+    std::string folder = testing::TempDir() + "mistide-resealed-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no folder for the package");
 
     Package original;
     EXPECT_TRUE(original.mount(*readWholeFile(MISTIDE_PACKAGE_FOLDER "/mistide.pak")));
@@ -56,7 +56,8 @@ std::filesystem::path resealed(std::string_view entry, const Change& change) {
         const bool changed = name == entry || (entry.ends_with('/') && name.starts_with(entry));
         if (changed && change) change(bytes);
     }
-    std::ofstream(folder / "mistide.pak", std::ios::binary) << Package::build(entries);
+    std::ofstream(std::filesystem::path(folder) / "mistide.pak", std::ios::binary)
+        << Package::build(entries);
     return folder;
 }
 
@@ -107,10 +108,12 @@ TEST(DamagedPackage, AnEntryThatCannotBeReadEndsTheGameWithTheWordForADamagedPac
             play(folder), testing::ExitedWithCode(1),
             testing::MatchesRegex(
                 "mistide: the package .*/mistide.pak is damaged; delete it and run make\n"));
+        std::filesystem::remove_all(folder);
     }
     // All that the cases reach is read without a word, as long as it is whole.
     const std::filesystem::path whole = resealed("", {});
     EXPECT_EXIT(play(whole), testing::ExitedWithCode(0), testing::IsEmpty());
+    std::filesystem::remove_all(whole);
 }
 
 }  // namespace
