@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -53,7 +54,13 @@ private:
     }
 };
 
-/// String views that it reads point into the bytes it was given.
+/// Bytes that are no record of the kind that is read.
+struct ArchiveError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// String views that it reads point into the bytes it was given. It throws `ArchiveError` rather
+/// than read past them or make what they cannot hold.
 class ArchiveReader {
 public:
     explicit ArchiveReader(std::string_view bytes) : rest_(bytes) {}
@@ -62,7 +69,7 @@ public:
 
 private:
     std::string_view take(size_t size) {
-        if (size > rest_.size()) fail("a baked record ends too early");
+        if (size > rest_.size()) throw ArchiveError("a baked record ends too early");
         const std::string_view taken = rest_.substr(0, size);
         rest_.remove_prefix(size);
         return taken;
@@ -77,7 +84,11 @@ private:
 
     template <class T>
     void read(T& value) {
-        if constexpr (PlainValue<T>) {
+        if constexpr (std::is_same_v<T, bool>) {
+            const auto byte = next<std::uint8_t>();
+            if (byte > 1) throw ArchiveError("a baked flag is neither true nor false");
+            value = byte == 1;
+        } else if constexpr (PlainValue<T>) {
             std::memcpy(&value, take(sizeof value).data(), sizeof value);
         } else if constexpr (std::is_convertible_v<T, std::string_view>) {
             value = take(next<std::uint32_t>());
@@ -86,9 +97,12 @@ private:
         }
     }
 
+    /// Every element takes a byte at least, so a count beyond the bytes left is no count.
     template <class T>
     void read(std::vector<T>& values) {
-        values.resize(next<std::uint32_t>());
+        const auto count = next<std::uint32_t>();
+        if (count > rest_.size()) throw ArchiveError("a baked list is longer than its record");
+        values.resize(count);
         for (T& each : values) read(each);
     }
 

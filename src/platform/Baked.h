@@ -13,8 +13,8 @@ const Record& baked(std::string_view name) {
     static auto* records = new std::map<std::string, Record, std::less<>>;
     auto found = records->find(name);
     if (found == records->end()) {
-        const std::string_view bytes = package().get(cat(Record::kFolder, name));
-        found = records->emplace(name, unpack<Record>(bytes)).first;
+        Record record = package().read(cat(Record::kFolder, name), unpack<Record>);
+        found = records->emplace(name, std::move(record)).first;
     }
     return found->second;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/Strings.h"
 
@@ -109,7 +110,7 @@ GlyphBitmap thickened(const GlyphBitmap& glyph, double spread) {
 
 Font::Font(std::string_view file) : info_(std::make_unique<stbtt_fontinfo>()) {
     if (!stbtt_InitFont(info_.get(), reinterpret_cast<const unsigned char*>(file.data()), 0)) {
-        fail("the font cannot be read");
+        throw std::runtime_error("the font cannot be read");
     }
 }
 

@@ -34,7 +34,7 @@ struct GlyphBitmap {
 
 class Font {
 public:
-    /// `file`, a TrueType font, must outlive this.
+    /// `file`, a TrueType font, must outlive this. Throws std::runtime_error if it is none.
     explicit Font(std::string_view file);
     ~Font();
 

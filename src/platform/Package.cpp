@@ -39,16 +39,22 @@ std::string Package::build(const Entries& entries) {
     return cat(kSignature, pack(checksum(body)), body);
 }
 
-bool Package::mount(std::string file) {
+bool Package::mount(std::string file, std::function<void()> refuse) {
     if (file.size() < kHeaderSize || !file.starts_with(kSignature)) return false;
     const std::string_view whole = file;
     const auto expected = unpack<std::uint64_t>(whole.substr(kSignature.size()));
     if (checksum(whole.substr(kHeaderSize)) != expected) return false;
 
-    const std::string_view kept = files_.emplace_back(std::move(file));
-    for (const Entry& entry : unpack<std::vector<Entry>>(kept.substr(kHeaderSize))) {
-        entries_[entry.name] = entry.bytes;
+    files_.push_back({std::move(file), std::move(refuse)});
+    const std::string_view kept = files_.back().bytes;
+    std::vector<Entry> entries;
+    try {
+        entries = unpack<std::vector<Entry>>(kept.substr(kHeaderSize));
+    } catch (const ArchiveError&) {
+        files_.pop_back();
+        return false;
     }
+    for (const Entry& entry : entries) entries_[entry.name] = entry.bytes;
     return true;
 }
 
@@ -61,6 +67,17 @@ std::optional<std::string_view> Package::find(std::string_view name) const {
 std::string_view Package::get(std::string_view name) const {
     if (const auto bytes = find(name)) return *bytes;
     fail(cat("the package has no ", name));
+}
+
+void Package::refuse(std::string_view bytes) const {
+    const std::less_equal<const char*> notAfter;
+    for (const File& file : files_) {
+        const std::string_view whole = file.bytes;
+        const bool holds = notAfter(whole.data(), bytes.data()) &&
+                           notAfter(bytes.data() + bytes.size(), whole.data() + whole.size());
+        if (holds && file.refuse) file.refuse();
+    }
+    fail("an entry of the package cannot be read");
 }
 
 std::vector<std::string> Package::list(std::string_view prefix) const {

@@ -55,7 +55,8 @@ const std::string& version() { return runtime().host.version; }
 void attach(Host host) { runtime().host = std::move(host); }
 
 const Font& font() {
-    static const auto* instance = new Font(package().get("font"));
+    static const auto* instance =
+        package().read("font", [](std::string_view file) { return new Font(file); });
     return *instance;
 }
 

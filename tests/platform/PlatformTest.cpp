@@ -4,8 +4,11 @@
 
 #include "hosts/common/Files.h"
 #include "platform/Archive.h"
+#include "platform/Baked.h"
+#include "platform/PictureData.h"
 #include "platform/Screen.h"
 #include "platform/Timeline.h"
+#include "platform/render/Bitmap.h"
 
 namespace platform {
 namespace {
@@ -255,8 +258,31 @@ TEST(Package, RefusesAFileThatIsCutShortOrChanged) {
         EXPECT_FALSE(package.mount(changed)) << i;
         EXPECT_FALSE(package.mount(whole.substr(0, i))) << i;
     }
+    // A list of entries that ends early, sealed again as a faulty bake would seal it.
+    const std::string body = whole.substr(16);  // After the signature and the checksum.
+    for (size_t size = 0; size < body.size(); ++size) {
+        const std::string cut = body.substr(0, size);
+        EXPECT_FALSE(package.mount(cat("MISTIDE1", pack(checksum(cut)), cut))) << size;
+    }
     ASSERT_TRUE(package.mount(whole));
     EXPECT_EQ(package.get("b"), "others");
+}
+
+TEST(Package, RefusesAPictureWhoseMaskIsOfAnotherSize) {
+    struct Refused {};
+    ASSERT_TRUE(package().mount(*readWholeFile(MISTIDE_PACKAGE_FOLDER "/mistide.pak"),
+                                [] { throw Refused{}; }));
+    std::vector<PictureData::Tile> masked;
+    for (const PictureData::Tile& tile : baked<PictureData>("margins.Map1").tiles) {
+        if (!tile.mask.empty()) masked.push_back(tile);
+    }
+    ASSERT_GE(masked.size(), 2u);
+    const PictureData::Tile& one = masked.front();
+    const PictureData::Tile& other = masked.back();
+    ASSERT_NE(one.covered.width * one.covered.height, other.covered.width * other.covered.height);
+    EXPECT_EQ(Bitmap::decode(one.image, one.mask).width, Bitmap::decode(one.image).width);
+    EXPECT_THROW(Bitmap::decode(one.image, other.mask), Refused);
+    EXPECT_THROW(Bitmap::decode(other.image, one.mask), Refused);
 }
 
 TEST(FramePacer, KeepsThirtyFramesASecondAndDoesNotCatchUpAfterAPause) {

@@ -3,8 +3,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "game/plots/Plot.h"
 #include "game/save/SlotFormat.h"
 #include "game/save/SlotText.h"
+#include "game/table/Rw_list.h"
+#include "game/table/TongJi.h"
 #include "save/SaveTest.h"
 
 namespace {
@@ -16,7 +19,7 @@ enum class Reach { AtMin, AtMax, Below, Above };
 
 /// Follows the format's description, as the writer and the reader do, to fill a slot with values at
 /// or past every limit: each number, and each short list as long as it may be, or one longer.
-/// Texts are longer than the reader takes.
+/// Texts are longer than the reader takes, and their limit falls within a character.
 class Stretch {
 public:
     explicit Stretch(Reach reach) : reach_(reach) {}
@@ -41,7 +44,7 @@ public:
     }
     void flag(bool& value) { value = true; }
     void text(std::string& value) {
-        value.clear();
+        value = "a";
         while (value.size() <= kLongestText) value += "雾";
     }
     void word(auto&, const auto&) {}
@@ -124,7 +127,9 @@ TEST(SlotLimits, WhatTheWriterWritesTheReaderTakesBackWhole) {
             EXPECT_EQ(read.slot.t_rw.size(), static_cast<size_t>(Rw::kCharacters));
             EXPECT_EQ(read.slot.t_rw.back().wp.size(), 5u);
             EXPECT_EQ(read.slot.aim_done.front(), (std::set{0, 2, kMarkPlaces - 1}));
-            EXPECT_LE(read.slot.nowStageName.size(), kLongestText);
+            std::string wholeCharacters = "a";
+            while (wholeCharacters.size() + 3 <= kLongestText) wholeCharacters += "雾";
+            EXPECT_EQ(read.slot.nowStageName, wholeCharacters);
         }
     }
 }
@@ -141,6 +146,56 @@ TEST_F(SlotLimitsInPlay, ABattleInItsTenThousandthRoundResumesFromItsAutosave) {
     confirm(1);
     untilLoaded();
     EXPECT_EQ(Main::round, 10'000);
+}
+
+TEST_F(SlotLimitsInPlay, ABattleWonAtTheLimitsScoresAndTotalsWithinThem) {
+    constexpr int kMostLoads = 1'000'000'000;  // Of one battle, that the store reads.
+    constexpr int kMost = 99'999;              // Kills, and losses.
+    toBattle(1);
+    Json loaded(Game::num + 1, 0);
+    loaded[Game::num] = kMostLoads;
+    store.texts["slg"] = Json{{"num", Game::num}, {"loaded", loaded}}.dump();
+    reopenStore();
+    ASSERT_EQ(Game::sl->loadCount(Game::num), kMostLoads);
+    Plot& plot = Main::plot();
+    plot.maxRw = 7;
+    plot.t_box = kFew.max;
+    Main::round = kRounds.max;
+    Game::die = kMost;
+    const auto report = [this] {
+        const auto window = make<TongJi>();
+        EXPECT_EQ(textOf("TongJi.r"), cat(kRounds.max));
+        const std::array figures{textOf("TongJi.s"), textOf("TongJi.ts")};
+        window->dismiss();
+        return figures;
+    };
+    const auto totals = [] {
+        return std::array{Game::t_round, Game::t_kill, Game::t_die, Game::t_loaded, Game::t_score};
+    };
+
+    // Every kill, nobody sent and every box opened, on top of the highest totals.
+    Game::kill = kMost;
+    Rw_list::sendRw = 0;
+    plot.box.clear();
+    Game::t_round = Game::t_kill = Game::t_die = Game::t_loaded = kTotal.max;
+    Game::t_score = kScore.max;
+    EXPECT_THAT(report(),
+                testing::ElementsAre(cat(100 * kMost + 500 * 7 + 200 * kFew.max), cat(kScore.max)));
+    EXPECT_THAT(totals(), testing::Each(kTotal.max));
+
+    // No kill, every unit sent and no box opened, under the lowest total.
+    Game::kill = 0;
+    Rw_list::sendRw = kUnits.max;
+    plot.box.resize(kFew.max);
+    Game::t_score = kScore.min;
+    EXPECT_THAT(report(), testing::ElementsAre(cat(500 * (7 - kUnits.max)), cat(kScore.min)));
+
+    // What the report leaves is saved as it stands.
+    const MemorySlot read = readSlot(Game::sl->currentSlotJson());
+    ASSERT_EQ(read.damage, std::nullopt);
+    const SaveSlot& saved = read.slot;
+    EXPECT_EQ(totals(), (std::array{saved.t_round, saved.t_kill, saved.t_die, saved.t_loaded,
+                                    saved.t_score}));
 }
 
 }  // namespace

@@ -6,15 +6,17 @@ namespace {
 
 class RoundTrip : public SaveTest {
 protected:
-    /// Saves, loads and expects the same slot, and of every unit what a record leaves out.
-    void expectUnchangedByLoad() {
+    /// Saves and loads, three times over, and expects the same slot each time, and of every unit
+    /// what a record leaves out.
+    void expectUnchangedByLoads() {
         const Json before = slotNow();
         const Json derived = derivedValues();
-        load(before);
-        Json after = slotNow();
-        if (!Game::fb && Game::gameStage == 10) after["die_arr"].erase(after["die_arr"].size() - 1);
-        EXPECT_SAME_SLOT(before, after);
-        EXPECT_SAME_SLOT(derived, derivedValues());
+        for (int loads = 1; loads <= 3; ++loads) {
+            SCOPED_TRACE(cat("load ", loads));
+            load(slotNow());
+            EXPECT_SAME_SLOT(before, slotNow());
+            EXPECT_SAME_SLOT(derived, derivedValues());
+        }
     }
 
     /// The fight goes on by itself, with its deaths, events and changes of orders, and each of the
@@ -28,9 +30,17 @@ protected:
             if (Game::zt != SceneBattle) break;
             ASSERT_EQ(Main::round, ++round);
             SCOPED_TRACE(cat("round ", round));
-            expectUnchangedByLoad();
+            expectUnchangedByLoads();
         }
         EXPECT_GE(round, 3);
+    }
+
+    /// An enemy falls, and one of the party unless the leader walks a dungeon alone.
+    static void loseOneOfEach() {
+        const size_t fallen = Main::die_arr.size();
+        Main::mc_arr.back()->f_die();
+        if (!Game::mota) Main::p_arr.back()->f_die();
+        ASSERT_EQ(Main::die_arr.size(), fallen + (Game::mota ? 1 : 2));
     }
 
     static Json derivedValues() {
@@ -111,7 +121,7 @@ TEST_F(RoundTrip, KeepsWoundsSkillsAFieldAndASecondForm) {
     Main::s_dm = {{1, 3, SidePlayer, 2, leader.py, leader.px, leader.zu_index}};
     proceedUntil(playersMove);
 
-    expectUnchangedByLoad();
+    expectUnchangedByLoads();
     EXPECT_EQ(Rw::findIn(Main::p_arr, 7), Rw::findIn(Rw::t_rw, 7));
     EXPECT_EQ(Main::mu[Rw::findIn(Main::p_arr, 0)->cell()], 1);
 }
@@ -127,7 +137,7 @@ TEST_F(RoundTrip, TheLastBossKeepsHerSecondFormAndWhatSheHasSpent) {
     for (WeaponRow& row : boss.wp) {
         if (row.wpAmmo) row.wpAmmo->current = 0;
     }
-    expectUnchangedByLoad();
+    expectUnchangedByLoads();
 }
 
 TEST_F(RoundTrip, WaveEnemiesStayWeakened) {
@@ -135,7 +145,7 @@ TEST_F(RoundTrip, WaveEnemiesStayWeakened) {
     enterSideStage(11);
     Main::plot().f_addMan({{.manUnit = 17, .cell = {8, 8}}}, 0);
     ASSERT_LT(Main::mc_arr.back()->zyj, Rw::create(17)->zyj);
-    expectUnchangedByLoad();
+    expectUnchangedByLoads();
 }
 
 TEST_F(RoundTrip, ADungeonKeepsItsPageBoxesLocksAndKeys) {
@@ -216,7 +226,13 @@ class EveryStoryStage : public RoundTrip, public testing::WithParamInterface<int
 
 TEST_P(EveryStoryStage, LoadsAsItWasSaved) {
     toBattle(GetParam());
-    expectUnchangedByLoad();
+    expectUnchangedByLoads();
+}
+
+TEST_P(EveryStoryStage, LoadsAsItWasSavedWithTheFallen) {
+    toBattle(GetParam());
+    loseOneOfEach();
+    expectUnchangedByLoads();
 }
 
 TEST_P(EveryStoryStage, LoadsAsItWasSavedInLaterRounds) {
@@ -231,10 +247,17 @@ class EverySideStage : public EveryStoryStage {};
 TEST_P(EverySideStage, LoadsAsItWasSaved) {
     toCamp(10);
     enterSideStage(GetParam());
-    expectUnchangedByLoad();
+    expectUnchangedByLoads();
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, EverySideStage, testing::Values(1, 3, 4));
+TEST_P(EverySideStage, LoadsAsItWasSavedWithTheFallen) {
+    toCamp(10);
+    enterSideStage(GetParam());
+    loseOneOfEach();
+    expectUnchangedByLoads();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, EverySideStage, testing::Values(1, 2, 3, 4, 11));
 
 class SideBattle : public EveryStoryStage {};
 

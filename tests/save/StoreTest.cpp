@@ -12,10 +12,17 @@ using StoreTest = SaveTest;
 using testing::HasSubstr;
 
 TEST_F(StoreTest, WhatIsNoStoreIsSetAsideWhole) {
-    for (const std::string text : {"", R"({"arr":[{"saved":1)", "[1,2]", R"({"arr":7})", "\xFF"}) {
+    const std::string slot = slotNow().dump();
+    const std::string texts[] = {"", R"({"arr":[{"saved":1)", "[1,2]", R"({"arr":7})", "\xFF",
+                                 // Either of two would be lost at the next write.
+                                 cat(R"({"arr":[{}],"num":1,"arr":[{},)", slot, "]}"),
+                                 R"({"num":1,"loaded":[],"num":2})",
+                                 cat(R"({"arr":[{},)", slot, R"(],"\u0061rr":[]})")};
+    for (const std::string& text : texts) {
         store.texts = {{"slg", text}};
         reopenStore();
         ASSERT_TRUE(Game::sl->flush());
+        ASSERT_TRUE(store.texts.contains("slg.damaged")) << "kept: " << text.substr(0, 60);
         EXPECT_EQ(store.texts.at("slg.damaged"), text);
         EXPECT_EQ(stored().dump(),
                   R"({"arr":[{},{},{},{},{},{},{},{},{},{},{}],"num":0,"loaded":[""]})");

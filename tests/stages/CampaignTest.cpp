@@ -323,6 +323,10 @@ TEST_F(Campaign, Stage9NeedsTheTownsLeadersTooFromRound10) {
 
 TEST_F(Campaign, Stage10GuardsAdvanceForAnAllyTooAndXingyaoJoinsResting) {
     toBattle(10);
+    // Her captive waits among the fallen, to join resting.
+    ASSERT_THAT(Plot::charactersOf(Main::die_arr), ElementsAre(Xingyao));
+    EXPECT_EQ(Main::die_arr.back()->level, 14);
+    EXPECT_EQ(Main::die_arr.back()->ztt, 0);
     moveUnit(unit(Qingning), {35, 40});
     playOn();
     EXPECT_EQ(advancing(0), 0);

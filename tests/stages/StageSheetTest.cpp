@@ -963,12 +963,6 @@ TEST_F(StageSheet, EveryStageOpensWithItsUnitsCellsLevelsAndBoxes) {
         expectGroups(*plot, sheet);
         expectBoxes(*plot, sheet);
         expectTalks(*plot, sheet);
-        if (sheet.stage == 10) {  // Her captive waits among the fallen, to join resting.
-            ASSERT_FALSE(Main::die_arr.empty());
-            EXPECT_EQ(Main::die_arr.back()->index, 11);
-            EXPECT_EQ(Main::die_arr.back()->level, 14);
-            EXPECT_EQ(Main::die_arr.back()->ztt, 0);
-        }
         EXPECT_THAT(plot->exit, testing::IsEmpty());
         EXPECT_THAT(plot->door, testing::IsEmpty());
         EXPECT_THAT(plot->lock, testing::IsEmpty());

@@ -16,7 +16,9 @@ constexpr int kFirstClosingSlide = 24;
 constexpr int kLastSlide = 25;
 
 Script endingScript() {
-    return Story::parse(platform::package().get("story/Ending.story")).sections.at("ending");
+    return platform::package().read("story/Ending.story", [](std::string_view text) {
+        return Story::parse(text).sections.at("ending");
+    });
 }
 
 }  // namespace

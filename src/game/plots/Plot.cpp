@@ -62,7 +62,8 @@ void Plot::init() {
 
 Plot::Plot(int stageIndex, std::string_view story)
     : index(stageIndex),
-      story_(Story::parse(platform::package().get(cat("story/", story, ".story")))) {
+      story_(platform::package().read(cat("story/", story, ".story"),
+                                      [](std::string_view text) { return Story::parse(text); })) {
     plotName = story_.title;
     t_page = 1;
     if (!Game::sl->loaded) nowPage = 0;
@@ -92,7 +93,7 @@ std::string Plot::mapName() const {
 }
 
 MapFile Plot::readMap(std::string_view name) {
-    return MapFile::parse(platform::package().get(cat("maps/", name, ".map")));
+    return platform::package().read(cat("maps/", name, ".map"), MapFile::parse);
 }
 
 void Plot::getMap() {

@@ -149,7 +149,8 @@ public:
     void getMap();
     virtual void setBox() {}
     virtual void setLock() {}
-    /// Places the groups that stand on the field from the start.
+    /// Places the groups that stand on the field from the start, with anyone else whom the battle
+    /// begins with. A load skips it, since the slot holds them all.
     virtual void getMan() {}
     /// Polled while the battle is idle. When an event is due it sets `aim` and answers true.
     virtual bool f_aim() { return false; }

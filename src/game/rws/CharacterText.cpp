@@ -1,11 +1,14 @@
 #include "game/rws/CharacterText.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
+#include "game/rws/Rw.h"
 #include "platform/Runtime.h"
 
 namespace {
 
+/// Throws over a missing key or a value of the wrong type.
 CharacterText readCharacter(const nlohmann::json& entry) {
     const auto text = [&](const char* key) { return entry.at(key).get<std::string>(); };
     const auto lines = [&](const char* key) {
@@ -23,16 +26,18 @@ CharacterText readCharacter(const nlohmann::json& entry) {
     };
 }
 
-std::vector<CharacterText> readCharacters() {
-    const auto file = nlohmann::json::parse(platform::package().get("story/characters.json"));
+std::vector<CharacterText> readCharacters(std::string_view file) {
     std::vector<CharacterText> characters;
-    for (const auto& entry : file) characters.push_back(readCharacter(entry));
+    for (const auto& entry : nlohmann::json::parse(file))
+        characters.push_back(readCharacter(entry));
+    if (characters.size() != Rw::kCharacters) throw std::runtime_error("a character is missing");
     return characters;
 }
 
 }  // namespace
 
 const std::vector<CharacterText>& CharacterText::all() {
-    static const std::vector<CharacterText> characters = readCharacters();
+    static const std::vector<CharacterText> characters =
+        platform::package().read("story/characters.json", readCharacters);
     return characters;
 }

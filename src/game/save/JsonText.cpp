@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "platform/Strings.h"
-
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
@@ -59,12 +57,21 @@ std::vector<JsonText> JsonText::elements() const {
     return found;
 }
 
+std::vector<std::string> JsonText::keys() const {
+    std::vector<std::string> found;
+    if (!isObject()) return found;
+    const std::vector<JsonText> parts = elements();
+    for (size_t i = 0; i < parts.size(); i += 2) found.push_back(parts[i].unquoted());
+    return found;
+}
+
 std::optional<JsonText> JsonText::member(std::string_view key) const {
     if (!isObject()) return std::nullopt;
-    const std::string quoted = platform::cat('"', key, '"');
     const std::vector<JsonText> parts = elements();
     for (size_t i = 0; i < parts.size(); i += 2) {
-        if (parts[i].text_ == quoted) return parts[i + 1];
+        if (parts[i].unquoted() == key) return parts[i + 1];
     }
     return std::nullopt;
 }
+
+std::string JsonText::unquoted() const { return nlohmann::json::parse(text_).get<std::string>(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,10 +20,16 @@ public:
 
     /// Of an array. Those of an object are its keys and values in turn.
     std::vector<JsonText> elements() const;
+    /// Of an object, as they read once their escapes are undone.
+    std::vector<std::string> keys() const;
+    /// The first of that key.
     std::optional<JsonText> member(std::string_view key) const;
 
 private:
     explicit JsonText(std::string_view text);
+
+    /// What a string says, its escapes undone.
+    std::string unquoted() const;
 
     std::string_view text_;
 };

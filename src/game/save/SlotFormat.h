@@ -30,7 +30,8 @@ struct Limits {
 /// How "no value" is written.
 enum class Blank { EmptyText, Null };
 
-// The limits are far wider than play needs, yet no sum overflows; the rules cap their own products.
+// The limits are far wider than play needs, yet no sum overflows; the rules cap their own products,
+// and the stage report takes its own in 64 bits and stops the totals at their limits.
 // The writer keeps every value within them, so that the game always reads back what it wrote.
 inline constexpr Limits kCharacter{0, Rw::kCharacters - 1};
 inline constexpr Limits kTemplate{0, 29};

@@ -14,6 +14,13 @@ constexpr int kHighestCount = 1'000'000'000;
 /// The loads of a battle with a higher serial are counted only while the game runs.
 constexpr int kLastListedSerial = 50'000;
 
+/// Only one of them would be read, and the next write would keep only that one.
+bool repeatsAKey(const JsonText& object) {
+    std::vector<std::string> keys = object.keys();
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
+}
+
 /// Anything that is not a count reads as 0.
 int countIn(std::string_view text) {
     int count = 0;
@@ -32,7 +39,7 @@ Store::Store() {
 
 bool Store::read(std::string_view text) {
     const std::optional<JsonText> store = JsonText::of(text);
-    if (!store || !store->isObject()) return false;
+    if (!store || !store->isObject() || repeatsAKey(*store)) return false;
 
     if (const auto arr = store->member("arr")) {
         if (!arr->isArray()) return false;

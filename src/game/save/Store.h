@@ -10,7 +10,8 @@
 /// that did not change nor alters one that this game cannot read.
 class Store {
 public:
-    /// Reads it. What is no store at all is set aside, and this one starts empty.
+    /// Reads it. What is no store at all, or names one of its keys twice, is set aside, and this
+    /// one starts empty.
     Store();
 
     /// Slots 0 to 10; "{}" is an empty one.

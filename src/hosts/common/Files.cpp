@@ -28,7 +28,10 @@ void giveUp(std::string_view why) {
 void mountPackage(const std::filesystem::path& file) {
     auto bytes = readWholeFile(file);
     if (!bytes) giveUp(platform::cat("the package ", file.string(), " is missing; run make"));
-    if (!platform::package().mount(std::move(*bytes))) {
-        giveUp(platform::cat("the package ", file.string(), " is damaged; delete it and run make"));
+    // Whether its checksum fails, or one of its entries cannot be read later on.
+    const std::string damaged =
+        platform::cat("the package ", file.string(), " is damaged; delete it and run make");
+    if (!platform::package().mount(std::move(*bytes), [damaged] { giveUp(damaged); })) {
+        giveUp(damaged);
     }
 }

@@ -12,5 +12,5 @@ std::filesystem::path programFolder();
 /// Ends the program with one line and a failing status.
 [[noreturn]] void giveUp(std::string_view why);
 
-/// Gives up when the file is missing or damaged.
+/// Gives up when the file is missing or damaged, and later when one of its entries is.
 void mountPackage(const std::filesystem::path& file);

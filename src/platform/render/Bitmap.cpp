@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/Strings.h"
+#include "platform/Runtime.h"
 
 namespace platform {
 
@@ -21,7 +21,7 @@ struct Decoded {
         bytes.reset(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
                                           static_cast<int>(file.size()), &width, &height, nullptr,
                                           channels));
-        if (!bytes) fail("a picture cannot be decoded");
+        if (!bytes) package().refuse(file);
     }
 };
 
@@ -34,6 +34,7 @@ Bitmap Bitmap::decode(std::string_view image, std::string_view mask) {
     if (mask.empty()) return bitmap;
 
     const Decoded alpha(mask, 1);
+    if (alpha.width != color.width || alpha.height != color.height) package().refuse(mask);
     for (int i = 0; i < bitmap.width * bitmap.height; ++i) {
         std::uint8_t* pixel = &bitmap.bytes[4ul * i];
         pixel[3] = alpha.bytes[i];

@@ -14,7 +14,8 @@ struct Bitmap {
 
     Bitmap(int width, int height) : width(width), height(height), bytes(4ul * width * height) {}
 
-    /// A PNG or JPEG; `mask`, when not empty, is a grey image with its alpha.
+    /// A PNG or JPEG; `mask`, when not empty, is a grey image with its alpha. Both are taken from
+    /// the package, which is refused if they do not decode or are not of one size.
     static Bitmap decode(std::string_view image, std::string_view mask = {});
 
     std::uint8_t* at(int x, int y) { return &bytes[4ul * (y * width + x)]; }

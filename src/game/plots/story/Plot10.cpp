@@ -15,13 +15,13 @@ public:
     Plot10() : Plot(10, "Plot10") {
         maxRw = 10;
         build();
-        holdCaptive();
     }
 
 private:
     enum Event { Intrusion = 0, Won = 1, Lost = 2 };
 
-    /// She never takes the field. A win finds her among the fallen, and she joins to rest.
+    /// She never takes the field. A win finds her among the fallen, and she joins to rest. A load
+    /// finds her there already, as the slot kept her.
     static void holdCaptive() {
         Main::die_arr.push_back(Rw::create(Xingyao));
         Main::die_arr.back()->ztt = 0;
@@ -66,7 +66,10 @@ private:
     }
 
     void setBox() override { box = {moneyBox({24, 32}, 5000), gemBox({30, 3})}; }
-    void getMan() override { place({0, 1, 2}); }
+    void getMan() override {
+        place({0, 1, 2});
+        holdCaptive();
+    }
 
     bool f_aim() override {
         if (aim == NoEvent && changeAI()) return fire(Intrusion);
