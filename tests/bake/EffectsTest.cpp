@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -214,8 +215,21 @@ TEST(Sound, APartialPastHearingIsLeftOutAndNotFoldedBackDown) {
     EXPECT_LT(below / all, 1e-3);
 }
 
-TEST(Sound, TheStoryTrackRestartsAsLevelAsItEnds) {
-    std::ifstream file(MISTIDE_ASSETS "/sound/music/GC.score");
+/// The names of the tracks that the game plays over and over; one marked `once` plays to its end.
+std::vector<std::string> loopedTracks() {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(MISTIDE_ASSETS "/sound/music")) {
+        std::ifstream text(file.path());
+        if (parseScore(readLines(text)).looped) names.push_back(file.path().stem());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+class LoopedTrack : public testing::TestWithParam<std::string> {};
+
+TEST_P(LoopedTrack, RestartsAsLevelAsItEnds) {
+    std::ifstream file(MISTIDE_ASSETS "/sound/music/" + GetParam() + ".score");
     const Samples loop = toMono(mixScore(parseScore(readLines(file)), MISTIDE_SOUND_FONT));
     // The level of the loop's first stretch of so many seconds over that of its last.
     const auto step = [&](double seconds) {
@@ -230,6 +244,9 @@ TEST(Sound, TheStoryTrackRestartsAsLevelAsItEnds) {
     EXPECT_NEAR(step(0.05), 0, 3);
     EXPECT_NEAR(step(0.4), 0, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Music, LoopedTrack, testing::ValuesIn(loopedTracks()),
+                         [](const auto& track) { return track.param; });
 
 }  // namespace
 }  // namespace bake::sound
