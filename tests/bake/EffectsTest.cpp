@@ -219,8 +219,14 @@ TEST(Sound, APartialPastHearingIsLeftOutAndNotFoldedBackDown) {
 std::vector<std::string> loopedTracks() {
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(MISTIDE_ASSETS "/sound/music")) {
+        // Read from its first line alone, so that a score that cannot be read fails its own test.
         std::ifstream text(file.path());
-        if (parseScore(readLines(text)).looped) names.push_back(file.path().stem());
+        for (const Line& line : readLines(text)) {
+            if (line.keyword != "track") continue;
+            if (!line.words.empty() && line.words[0] == "looped")
+                names.push_back(file.path().stem());
+            break;
+        }
     }
     std::ranges::sort(names);
     return names;

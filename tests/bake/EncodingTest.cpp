@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "bake/pictures/Encoding.h"
+#include "bake/pictures/ImageFiles.h"
 #include "platform/Archive.h"
+#include "platform/Package.h"
+#include "platform/Runtime.h"
 
 namespace bake {
 namespace {
@@ -115,6 +118,23 @@ TEST(Encoding, RefusesWhatItCannotCut) {
     const PictureRecipe frame{
         .box = {0, 0, 200, 200}, .density = 1.5, .hole = Rect{50, 50, 100, 100}, .farDensity = 0.4};
     EXPECT_THROW(encodePicture(frame, painting), std::invalid_argument);
+}
+
+TEST(Encoding, APictureWhoseMaskIsOfAnotherSizeIsRefusedWithItsPackage) {
+    platform::Bitmap small(8, 8), wide(16, 8);
+    for (platform::Bitmap* bitmap : {&small, &wide})
+        std::fill(bitmap->bytes.begin(), bitmap->bytes.end(), 128);
+    struct Refused {};
+    platform::Package& package = platform::package();
+    ASSERT_TRUE(package.mount(platform::Package::build({{"picture/image", encodeJpeg(small, 80)},
+                                                        {"picture/mask", encodeAlphaPng(small)},
+                                                        {"picture/wide", encodeAlphaPng(wide)}}),
+                              [] { throw Refused{}; }));
+    const auto decode = [&](const char* mask) {
+        return platform::Bitmap::decode(package.get("picture/image"), package.get(mask));
+    };
+    EXPECT_EQ(decode("picture/mask").at(3, 3)[3], 128);
+    EXPECT_THROW(decode("picture/wide"), Refused) << "a mask wider than its picture";
 }
 
 }  // namespace

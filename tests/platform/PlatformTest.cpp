@@ -268,23 +268,6 @@ TEST(Package, RefusesAFileThatIsCutShortOrChanged) {
     EXPECT_EQ(package.get("b"), "others");
 }
 
-TEST(Package, RefusesAPictureWhoseMaskIsOfAnotherSize) {
-    struct Refused {};
-    ASSERT_TRUE(package().mount(*readWholeFile(MISTIDE_PACKAGE_FOLDER "/mistide.pak"),
-                                [] { throw Refused{}; }));
-    std::vector<PictureData::Tile> masked;
-    for (const PictureData::Tile& tile : baked<PictureData>("margins.Map1").tiles) {
-        if (!tile.mask.empty()) masked.push_back(tile);
-    }
-    ASSERT_GE(masked.size(), 2u);
-    const PictureData::Tile& one = masked.front();
-    const PictureData::Tile& other = masked.back();
-    ASSERT_NE(one.covered.width * one.covered.height, other.covered.width * other.covered.height);
-    EXPECT_EQ(Bitmap::decode(one.image, one.mask).width, Bitmap::decode(one.image).width);
-    EXPECT_THROW(Bitmap::decode(one.image, other.mask), Refused);
-    EXPECT_THROW(Bitmap::decode(other.image, one.mask), Refused);
-}
-
 TEST(FramePacer, KeepsThirtyFramesASecondAndDoesNotCatchUpAfterAPause) {
     FramePacer pacer;
     int frames = 0;
