@@ -148,5 +148,40 @@ TEST(Margin, PastTheEdgeTheWorldLooksAsTheMapForTwoCellsAndSinksFromARaggedLine)
     }
 }
 
+TEST(Margin, UnderARoofTheWallsPastTheEdgeShowTheirStoneForTwoCells) {
+    // A thick wall against the east edge. Its bare top in the middle is the plainest the map
+    // draws; past the edge, from half a cell to two cells out, the stone of the wall shows.
+    // Detail is the mean change of brightness between a pixel and its neighbours.
+    constexpr int kReach = 96, kCell = 32;
+    const std::string grid =
+        "grid\n#######\n#######\n...####\n...####\n...####\n#######\n#######\n";
+    for (const char* theme : {"palace", "dungeon", "cabin", "library"}) {
+        const std::string text = std::string("theme ") + theme + "\n" + grid;
+        const Painted world = paint(text, kReach);
+        const Painted plain = paint(text, kReach, kNear);
+        const auto detail = [&](int left, int top, int right, int bottom) {
+            double sum = 0;
+            for (int y = kReach + top; y < kReach + bottom; ++y) {
+                for (int x = kReach + left; x < kReach + right; ++x) {
+                    sum +=
+                        std::abs(4 * brightness(world.at(x, y)) - brightness(world.at(x - 1, y)) -
+                                 brightness(world.at(x + 1, y)) - brightness(world.at(x, y - 1)) -
+                                 brightness(world.at(x, y + 1)));
+                }
+            }
+            return sum / ((right - left) * (bottom - top));
+        };
+        const double bare = detail(5 * kCell + 4, 3 * kCell + 4, 6 * kCell - 4, 4 * kCell - 4);
+        const double beyond = detail(7 * kCell + 16, 2 * kCell, 7 * kCell + 64, 5 * kCell);
+        EXPECT_GE(beyond, 3 * bare + 2) << theme << ": bare top " << bare;
+        // The map's own picture is as it was.
+        for (int y = kReach; y < world.height - kReach; ++y) {
+            for (int x = kReach; x < world.width - kReach; ++x) {
+                ASSERT_EQ(world.at(x, y), plain.at(x, y)) << theme << ' ' << x << ',' << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bake

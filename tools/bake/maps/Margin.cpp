@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "bake/maps/MapPainter.h"
 #include "bake/maps/Noise.h"
+#include "bake/maps/Props.h"
 #include "bake/maps/Scene.h"
 #include "bake/maps/Theme.h"
+#include "bake/maps/Walls.h"
 #include "platform/SourceError.h"
 
 namespace bake {
@@ -32,6 +35,10 @@ constexpr double kWandering = kTile;
 constexpr double kSoftening = kTile;
 constexpr double kSoftened = 4;
 constexpr double kSofter = 8;
+/// Under a roof and under the earth, the tops of the walls past the edge show their stone, which
+/// comes in over this much, so that the map's own bare tops do not end in a seam, and goes again
+/// over a cell as the world sinks into the dark, where it would not be seen.
+constexpr double kStoneComingIn = kTile / 2;
 
 /// What the grid's symbol becomes where the world runs on from an edge: houses, furniture and
 /// fences stop at the edge, a ladder's cliff goes on without it, and a lamp is the map's own.
@@ -126,6 +133,12 @@ double smooth(double t) {
     return t * t * (3 - 2 * t);
 }
 
+/// How far `at` lies outside a map of `size`.
+double outside(Point at, Point size) {
+    return Point{std::max({0.0, -at.x, at.x - size.x}), std::max({0.0, -at.y, at.y - size.y})}
+        .length();
+}
+
 /// The texels that `cr` paints on, premultiplied ARGB.
 struct Texels {
     uint32_t* data;
@@ -191,10 +204,8 @@ void recede(cairo_t* cr, Point size, const Distance& distance, bool softens) {
     for (int y = 0; y < texels.height; ++y) {
         for (int x = 0; x < texels.width; ++x) {
             const Point at = place(x, y);
-            const Point out{std::max({0.0, -at.x, at.x - size.x}),
-                            std::max({0.0, -at.y, at.y - size.y})};
             sinking[y * texels.width + x] = static_cast<float>(
-                std::max(0.0, out.length() - kClearWidth - kRagged * noise(at, 40, 94)));
+                std::max(0.0, outside(at, size) - kClearWidth - kRagged * noise(at, 40, 94)));
         }
     }
     if (softens) {
@@ -231,6 +242,43 @@ void recede(cairo_t* cr, Point size, const Distance& distance, bool softens) {
         }
     }
     cairo_surface_mark_dirty(target);
+}
+
+/// Over the tops of the walls of `world`, already painted on `cr` where the map is `size`, the
+/// stone of their faces, coming in from the edge, so that they do not run on bare where the
+/// map's own floor would be the liveliest thing in sight. The map itself is left as it is.
+void paintStoneBeyond(cairo_t* cr, const MapFile& world, const Theme& theme, Point size,
+                      double shift, const std::filesystem::path& propsFolder) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    const int width = cairo_image_surface_get_width(target);
+    const int height = cairo_image_surface_get_height(target);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> coming(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, width, height), cairo_surface_destroy);
+    unsigned char* share = cairo_image_surface_get_data(coming.get());
+    const int stride = cairo_image_surface_get_stride(coming.get());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Point at{x + 0.5, y + 0.5};
+            cairo_device_to_user(cr, &at.x, &at.y);
+            const double out = outside(at, size);
+            const double shown =
+                smooth(out / kStoneComingIn) * (1 - smooth((out - kClearWidth) / kTile));
+            share[y * stride + x] = static_cast<unsigned char>(255 * shown + 0.5);
+        }
+    }
+    cairo_surface_mark_dirty(coming.get());
+    cairo_save(cr);
+    cairo_push_group(cr);
+    cairo_translate(cr, -shift, -shift);
+    {
+        Canvas canvas(cr);
+        Props props(canvas, propsFolder);
+        paintMasonryOnTop({world, theme, canvas, props});
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, coming.get(), 0, 0);
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -276,8 +324,9 @@ void paintWorld(cairo_t* cr, const MapFile& map, int page,
     paintMap(cr, grown, page, propsFolder);
     cairo_restore(cr);
     const Point size{kTile * map.rows[0].size(), kTile * map.rows.size()};
-    const Beyond beyond = themeOf(map).beyond;
-    recede(cr, size, distanceOf(beyond), !isEnclosed(beyond));
+    const Theme theme = themeOf(map);
+    if (isEnclosed(theme.beyond)) paintStoneBeyond(cr, grown, theme, size, shift, propsFolder);
+    recede(cr, size, distanceOf(theme.beyond), !isEnclosed(theme.beyond));
 }
 
 }  // namespace bake

@@ -71,6 +71,8 @@ void paintBooks(Canvas& canvas, const Box& face, const Tones& tones) {
     canvas.box({face.right() - 1.5, face.y, 3, face.height}).fill(tones.base);
 }
 
+using FacePainter = void (*)(Canvas&, const Box&, const Tones&);
+
 /// The top of a built wall: a dark core edged with coping.
 void paintCoping(Canvas& canvas, const Area& walls, const Tones& tones) {
     const Region top = walls.outline({0, 0, kFaceHeight});
@@ -87,8 +89,6 @@ void paintCoping(Canvas& canvas, const Area& walls, const Tones& tones) {
     });
     canvas.region(top).stroke(tones.ink, 1);
 }
-
-using FacePainter = void (*)(Canvas&, const Box&, const Tones&);
 
 void paintBuiltWalls(const Scene& scene, const Area& walls, FacePainter paintFace) {
     Canvas& canvas = scene.canvas;
@@ -237,6 +237,15 @@ void paintAbyss(const Scene& scene, const Area& walls) {
     canvas.region(edge).stroke(mix(sky.light, kWhite, 0.6), 1.5);
 }
 
+FacePainter facePainterOf(Wall wall) {
+    switch (wall) {
+        case Wall::Masonry: return paintBricks;
+        case Wall::Timber: return paintLogs;
+        case Wall::Shelves: return paintBooks;
+        default: return nullptr;
+    }
+}
+
 void hangOrnaments(const Scene& scene) {
     if (scene.theme.hangings.empty()) return;
     const Area bare = facesOf(scene.cellsOf("#i")) & ~(scene.cellsOf("i") | scene.marked());
@@ -263,6 +272,21 @@ void paintWalls(const Scene& scene) {
         case Wall::Abyss: paintAbyss(scene, walls); break;
     }
     hangOrnaments(scene);
+}
+
+void paintMasonryOnTop(const Scene& scene) {
+    const FacePainter paintFace = facePainterOf(scene.theme.wall);
+    if (!paintFace) return;
+    Canvas& canvas = scene.canvas;
+    const Tones& tones = scene.theme.wallFace;
+    const Area walls = scene.cellsOf("#i");
+    const Region top = walls.outline({0, 0, kFaceHeight});
+    canvas.region(top).within([&] {
+        for (Cell cell : walls.cells()) paintFace(canvas, boxOf(cell), tones);
+        // In the shade of the wall's top, and dimmer where the wall is thick.
+        canvas.region(top).fill(scene.theme.wallTop.shade, 0.55);
+        paintGloom(canvas, walls, tones.ink, 0.1);
+    });
 }
 
 }  // namespace bake::maps

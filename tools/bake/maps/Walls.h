@@ -8,4 +8,8 @@ namespace bake::maps {
 /// never hides a corridor.
 void paintWalls(const Scene& scene);
 
+/// Over the tops of built walls, the texture of their faces, course on course, as the stone of
+/// the building goes on where no one walks. Nothing for walls that are not built.
+void paintMasonryOnTop(const Scene& scene);
+
 }  // namespace bake::maps
