@@ -153,25 +153,29 @@ TEST_F(Blows, OnlyABlowThatMeetsItsTargetIsHeardLanding) {
     }
 }
 
-TEST_F(Blows, ABlastIsHeardOnTheGroundWhoeverGetsAway) {
+TEST_F(Blows, ABlastAtOneWhoGetsAwayIsNotHeardLandingAndAnyOtherIsHeardOnTheGround) {
     Rw& bomber = put(5, SidePlayer, {13, 5});
     select(bomber, "足球炸弹MAX");
     Rw& other = put(kImp, SideEnemy, {13, 10});
     const struct {
-        bool firstDodges, secondDodges;
-    } cases[] = {{true, true}, {true, false}, {false, false}};
+        bool alone, firstDodges, secondDodges;
+        size_t landings;
+    } cases[] = {{true, true, false, 0},
+                 {true, false, false, 1},
+                 {false, true, true, 1},
+                 {false, true, false, 1},
+                 {false, false, true, 1}};
     for (const auto& each : cases) {
-        SCOPED_TRACE(cat(each.firstDodges, each.secondDodges));
+        SCOPED_TRACE(cat(each.alone, each.firstDodges, each.secondDodges));
         bomber.now_js = {SkillSureHit};
         foe.now_js = each.firstDodges ? std::vector{SkillSureDodge} : std::vector<SkillId>{};
         other.now_js = each.secondDodges ? std::vector{SkillSureDodge} : std::vector<SkillId>{};
         foe.hp = foe.t_hp;
         other.hp = other.t_hp;
-        const Heard heard = hear([&] {
-            begin<MapBeatMC>(bomber, Units{&foe, &other}, foe.cell());
-        });
-        EXPECT_EQ(heard.count("躲闪"), each.firstDodges + each.secondDodges);
-        EXPECT_EQ(landings(heard), 1u) << "the blast is heard landing once, on the ground";
+        const Units targets = each.alone ? Units{&foe} : Units{&foe, &other};
+        const Heard heard = hear([&] { begin<MapBeatMC>(bomber, targets, foe.cell()); });
+        EXPECT_EQ(heard.count("躲闪"), each.firstDodges + (!each.alone && each.secondDodges));
+        EXPECT_EQ(landings(heard), each.landings) << "landings of the blast";
         until([] { return !shown("GetInfo"); }, 90);
     }
     EXPECT_EQ(landings(hear([&] { begin<MapBeatMC>(bomber, Units{}, foe.cell()); })), 1u)

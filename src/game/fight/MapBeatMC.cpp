@@ -24,10 +24,18 @@ MapBeatMC::MapBeatMC(Rw& striker, Units targets, std::optional<Cell> burstCentre
 
 Ref<Attack_MC> MapBeatMC::startAnimation() {
     Main::mustClearQu = true;
+    // Each target's chance is rolled in its own turn, after the one before it has been resolved;
+    // only the first's turn comes before the blast lands, as nothing draws in between. So a blast
+    // at one target who gets away is not heard landing, and any other is heard on the ground.
+    if (!arr.empty()) firstEscape_ = escapeOf(*arr.front());
+    const bool lands = arr.size() != 1 || !firstEscape_;
     const int fallback = center ? kDefaultBurstAnimation : kDefaultAnimation;
-    // The blast is heard on the ground whoever gets away: each target's chance is rolled only in
-    // its own turn, after the one before it has been resolved.
-    return make<Attack_MC>(*pl, center, pl->weapon().wpAnim.value_or(fallback));
+    return make<Attack_MC>(*pl, center, pl->weapon().wpAnim.value_or(fallback), lands);
+}
+
+Rw::Escape MapBeatMC::escapeOf(const Rw& target) {
+    pl->getMzl(target);
+    return pl->rollEscape(target);
 }
 
 void MapBeatMC::f_change() {
@@ -37,8 +45,7 @@ void MapBeatMC::f_change() {
         return dismiss();
     }
     Rw& target = *arr[n];
-    pl->getMzl(target);
-    strike(*pl, target, pl->rollEscape(target));
+    strike(*pl, target, n == 0 ? firstEscape_ : escapeOf(target));
 }
 
 void MapBeatMC::endExchange() {

@@ -14,8 +14,11 @@ private:
 
     void endAction();
     void finish();
+    /// The striker's chance against the target, rolled.
+    Rw::Escape escapeOf(const Rw& target);
 
     const Units arr;  ///< The targets, in the order in which they are hit.
     size_t n = 0;     ///< The one being hit.
     const std::optional<Cell> center;
+    Rw::Escape firstEscape_;  ///< Of the first target, rolled as the animation starts.
 };
