@@ -88,7 +88,8 @@ std::vector<double> tenthsOf(const Samples& sound) {
     return tenths;
 }
 
-double loudestTenthOf(const Samples& sound) { return std::ranges::max(tenthsOf(sound)); }
+/// In dB, how hard a sound strikes: the RMS of its loudest 100 ms.
+double loudestTenthOf(const Samples& sound) { return 20 * std::log10(loudestOf({sound}, 0.1)); }
 
 class BattleSounds : public testing::Test {
 protected:
