@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <span>
-#include <sstream>
 
 #include "bake/sound/Bank.h"
 #include "bake/sound/Pitch.h"
@@ -34,27 +33,12 @@ double secondsOf(const Line& line, const std::string& name, double fallbackMilli
 }
 
 size_t lengthOf(const Line& line) {
-    line.required("for");
-    return toSamples(line.option("for", 0, 1, kLongestMilliseconds) / 1000);
-}
-
-/// A required list of numbers, each of which must lie from `low` to `high`.
-std::vector<double> numbersWithin(const Line& line, const std::string& name, double low,
-                                  double high) {
-    const std::vector<double> values = line.numbers(name);
-    for (double value : values) {
-        if (value < low || value > high) {
-            std::ostringstream range;
-            range << "each of '" << name << "' must lie from " << low << " to " << high;
-            line.fail(range.str());
-        }
-    }
-    return values;
+    return toSamples(line.required("for", 1, kLongestMilliseconds) / 1000);
 }
 
 /// The layer's `hz` at each sample, gliding evenly in pitch, in the take's key.
 std::vector<double> sweepOf(const Line& line, const Take& take) {
-    std::vector<double> octaves = numbersWithin(line, "hz", kLowestHertz, kHighestHertz);
+    std::vector<double> octaves = line.numbers("hz", kLowestHertz, kHighestHertz);
     for (double& point : octaves) point = std::log2(point) + take.semitones / 12;
     std::vector<double> hertz(lengthOf(line));
     for (size_t i = 0; i < hertz.size(); ++i) {
@@ -69,8 +53,8 @@ std::vector<double> sweepOf(const Line& line, const Take& take) {
 Samples tone(const Line& line, const Take& take) {
     line.allowOptions({"at", "for", "gain", "attack", "fall", "throb", "hz", "partials"});
     const std::vector<double> hertz = sweepOf(line, take);
-    const auto ratios = line.options.contains("partials") ? numbersWithin(line, "partials", 0.1, 40)
-                                                          : std::vector{1.0};
+    const auto ratios =
+        line.options.contains("partials") ? line.numbers("partials", 0.1, 40) : std::vector{1.0};
     Samples samples(hertz.size());
     for (size_t p = 0; p < ratios.size(); ++p) {
         double phase = 0;
@@ -104,8 +88,7 @@ Samples noise(const Line& line, const Take& take) {
 Samples crackle(const Line& line, const Take& take) {
     line.allowOptions({"at", "for", "gain", "attack", "fall", "throb", "hz", "q", "rate"});
     const double q = line.option("q", 2, 0.1, 50);
-    line.required("rate");
-    const double chance = line.option("rate", 0, 1, 10000) / kSampleRate;
+    const double chance = line.required("rate", 1, 10000) / kSampleRate;
     Noise source(7 + take.seed);
     Filter band;
     Samples samples;

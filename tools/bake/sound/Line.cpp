@@ -53,6 +53,11 @@ const std::string& Line::required(const std::string& name) const {
     return options.at(name);
 }
 
+double Line::required(const std::string& name, double low, double high) const {
+    required(name);
+    return option(name, 0, low, high);
+}
+
 double Line::option(const std::string& name, double fallback) const {
     return options.contains(name) ? toNumber(options.at(name)) : fallback;
 }

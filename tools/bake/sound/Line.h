@@ -25,6 +25,8 @@ struct Line {
 
     void allowOptions(std::initializer_list<std::string_view> names) const;
     const std::string& required(const std::string& name) const;
+    /// A required option whose value must lie from `low` to `high`, both included.
+    double required(const std::string& name, double low, double high) const;
     double option(const std::string& name, double fallback) const;
     /// An option whose value must lie from `low` to `high`, both included.
     double option(const std::string& name, double fallback, double low, double high) const;

@@ -79,12 +79,6 @@ struct Speaker {
     int calls = 0;     ///< How many it has so far.
 };
 
-/// A required option, which must lie from `low` to `high`.
-double required(const Line& line, const std::string& name, double low, double high) {
-    line.required(name);
-    return line.option(name, 0, low, high);
-}
-
 Speaker readSpeaker(const Line& line) {
     line.allowOptions({"hz", "bright", "breath", "rasp", "vibrato", "vibratohz", "reverb", "nasal",
                        "ring", "creak", "tempo", "smile"});
@@ -92,8 +86,8 @@ Speaker readSpeaker(const Line& line) {
         return line.option(name, fallback, 0, 100) / 100;
     };
     return {line.word(0),
-            required(line, "hz", 50, 1000),
-            required(line, "bright", 0.5, 2),
+            line.required("hz", 50, 1000),
+            line.required("bright", 0.5, 2),
             share("breath", 10),
             share("rasp", 0),
             line.option("vibrato", 0.12, 0, 2),
